@@ -1,0 +1,23 @@
+#include "forms/Aplikacia.h"
+
+namespace zorvik {
+
+TAplikacia::TAplikacia(IPlatforma& platforma)
+    : Form1(platforma), Form2(Form1), Form_vlastnosti(platforma), form_napoveda(), generovatFrm(Form1) {
+    Form1.Form2 = &Form2;
+    Form1.Form_vlastnosti = &Form_vlastnosti;
+    Form1.form_napoveda = &form_napoveda;
+    Form1.generovatFrm = &generovatFrm;
+}
+
+std::vector<std::string> TAplikacia::Viditelne() const {
+    std::vector<std::string> v;
+    if (Form1.Visible) v.emplace_back("Form1");
+    if (Form2.Visible) v.emplace_back("Form2");
+    if (Form_vlastnosti.Visible) v.emplace_back("Form_vlastnosti");
+    if (form_napoveda.Visible) v.emplace_back("form_napoveda");
+    if (generovatFrm.Visible) v.emplace_back("generovatFrm");
+    return v;
+}
+
+} // namespace zorvik

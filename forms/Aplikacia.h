@@ -1,0 +1,36 @@
+// Program start: the five windows' models, created in the program's order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "forms/Form2.h"
+#include "forms/Generovat.h"
+#include "forms/Napoveda.h"
+#include "forms/Vlastnosti.h"
+#include "workspace/Form1.h"
+
+namespace zorvik {
+
+class TAplikacia {
+public:
+    explicit TAplikacia(IPlatforma& platforma);
+    TAplikacia(const TAplikacia&) = delete;
+    TAplikacia& operator=(const TAplikacia&) = delete;
+
+    static constexpr const char* Title = "Zorvik";
+
+    // Members are constructed in declaration order, which is the order in
+    // which the program creates its windows.
+    TForm1 Form1;
+    TForm2 Form2;
+    TForm_vlastnosti Form_vlastnosti;
+    Tform_napoveda form_napoveda;
+    TgenerovatFrm generovatFrm;
+
+    // Instance names of the shown windows: Form1 first, then the tool windows
+    // in their order of creation.
+    std::vector<std::string> Viditelne() const;
+};
+
+} // namespace zorvik

@@ -1,0 +1,41 @@
+// zorvik-driver: plays a script of user actions on the calculator's model
+// without windows and prints what the user would see.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "Player.h"
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: zorvik-driver [SCRIPT]\n");
+        return 2;
+    }
+    std::ifstream file;
+    if (argc == 2) {
+        file.open(argv[1], std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "zorvik-driver: cannot read %s\n", argv[1]);
+            return 2;
+        }
+    }
+    std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
+
+    driver::Player player(stdout);
+    std::string line;
+    long number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        try {
+            player.Play(line);
+        } catch (const driver::ScriptError& e) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "line %ld: %s\n", number, e.what());
+            return 2;
+        }
+    }
+    return 0;
+}

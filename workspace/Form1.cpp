@@ -1,0 +1,142 @@
+#include "workspace/Form1.h"
+
+#include "forms/Form2.h"
+#include "forms/Generovat.h"
+#include "forms/Napoveda.h"
+#include "forms/Nastavenia.h"
+#include "forms/Vlastnosti.h"
+#include "workspace/Texty.h"
+
+namespace zorvik {
+
+TForm1::TForm1(IPlatforma& platforma) : Platforma(platforma) {
+    Edit1 = {"4", false, 0};
+    Edit2 = {"4", true, 0};
+    Edit3 = {"5", true, 0};
+    EditMod = {"5", false, 0};
+    UpDown1 = {2, 7, 4, true};
+    UpDown2 = {1, 7, 4, true};
+    UpDown3 = {1, 8, 5, true};
+    UpDown4 = {2, 97, 5, false};
+
+    BtnVelkost = {"Zmenšiť", true, 1};
+    BtnSpat = {"Späť", false, 0};
+    BtnMR = {"MR", false, 0};
+    BtnMS = {"MS", true, 0};
+    BtnCE = {"CE", true, 0};
+    BtnC = {"C", true, 0};
+    Button1 = {"Trojuholník", true, 0};
+    BtnTransponovana = {"", true, 0};
+    BtnInverzna = {"", true, 0};
+    BtnGEM = {"GEM", true, 0};
+    BtnJEM = {"JEM", true, 0};
+    BtnDeterminant = {"k = det A", true, 0};
+    Button6 = {"A + k", true, 1};
+    Button7 = {"A - k", true, 2};
+    Button8 = {"A x k", true, 3};
+    Button9 = {"A / k", true, 4};
+    BtnPlus = {"+", true, 1};
+    BtnMinus = {"-", true, 2};
+    BtnKrat = {"x", true, 3};
+    BtnRovnaSa = {"=", true, 0};
+
+    Automatickyeditovahodnoty1.Checked = true;
+    StringGrid1.AlwaysShowEditor = true;
+    StringGrid1.SetRowCount(4);
+    StringGrid1.SetColCount(5);
+    // The window shows with the focus on the first control of the Tab order.
+    Focus = "BtnVelkost";
+
+    FormCreate();
+}
+
+void TForm1::FormCreate() {
+    PocetRiadkov = UpDown2.Position;
+    PocetStlpcov = UpDown3.Position;
+    PlatnoMriezky = &StringGrid1;
+    RozsirenaMatica = false;
+    MeniRozmer = false;
+}
+
+void TForm1::BtnVelkostClick() {
+    if (BtnVelkost.Tag == 1) {
+        ClientWidth = 32 + 523 + 5;
+        ClientHeight = 192 + 21 + 5;
+        BtnVelkost.Tag = 0;
+        BtnVelkost.Caption = "Zväčšiť";
+    } else {
+        ClientWidth = 564 + 281 + 5;
+        ClientHeight = 8 + 313 + 5;
+        BtnVelkost.Tag = 1;
+        BtnVelkost.Caption = "Zmenšiť";
+    }
+    DajFokus("StringGrid1");
+}
+
+void TForm1::StringGrid1Exit() {
+    StringGrid1.Col = 0;
+    StringGrid1.Row = 0;
+}
+
+void TForm1::Elementrneriadkovopercie1Click() {
+    if (Form2) Form2->Visible = true;
+}
+
+void TForm1::generovatMaticuClick() {
+    if (generovatFrm) generovatFrm->Visible = true;
+}
+
+void TForm1::Vdynavrchu1Click() {
+    Vdynavrchu2.Checked = !Vdynavrchu2.Checked;
+    StayOnTop = Vdynavrchu2.Checked;
+}
+
+void TForm1::Automatickyeditova1Click() {
+    Automatickyeditovahodnoty1.Checked = !Automatickyeditovahodnoty1.Checked;
+    StringGrid1.AlwaysShowEditor = Automatickyeditovahodnoty1.Checked;
+}
+
+void TForm1::Koniec1Click() {
+    Visible = false;
+    Ended = true;
+}
+
+void TForm1::Nvod1Click() {
+    if (form_napoveda) form_napoveda->Visible = true;
+}
+
+void TForm1::Podrobnnvodnawebe1Click() { Platforma.OpenUrl(Nastavenia::NavodNaWebe); }
+
+void TForm1::Oprograme1Click() {
+    if (Form_vlastnosti) Form_vlastnosti->Visible = true;
+}
+
+void TForm1::Sprava(Ikona icon, std::string_view caption, std::string_view text) {
+    Platforma.MessageBox(icon, caption, text);
+}
+
+void TForm1::Pipni() { Platforma.Beep(); }
+
+void TForm1::DajFokus(std::string_view control) {
+    Focus = std::string(control);
+    Platforma.Focus(control);
+}
+
+void TForm1::UlozZalohu(const TMatica& M) {
+    Zaloha = M;
+    ZalohaRiadkov = PocetRiadkov;
+    ZalohaStlpcov = PocetStlpcov;
+    BtnSpat.Enabled = true;
+}
+
+bool TForm1::ZacniOperaciu() {
+    ListBox1.Clear();
+    if (!NacitajMaticu(Matica, true)) return false;
+    UlozZalohu(Matica);
+    CakajucaOperacia = 0;
+    return true;
+}
+
+void TForm1::ChybaVypoctu() { Sprava(Ikona::Error, Texty::ChybaVypoctuNadpis, Texty::ChybaVypoctuText); }
+
+} // namespace zorvik

@@ -1,0 +1,25 @@
+// The one matrix type of the program and its fixed bounds.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace zorvik {
+
+inline constexpr int MaxRiadkov = 7;   // rows of storage and of the user interface
+inline constexpr int MaxStlpcov = 16;  // columns of storage; the inverse widens to at most 14
+inline constexpr int MaxStlpcovUI = 8; // columns the user can set
+
+// 7 x 16 reals indexed from 1, stored row by row. Only the leading
+// PocetRiadkov x PocetStlpcov block is meaningful; the rest keeps whatever was
+// last stored there and travels along with whole-value copies.
+struct TMatica {
+    std::array<double, MaxRiadkov * MaxStlpcov> Prvky{};
+
+    double& operator()(int r, int c) { return Prvky[static_cast<std::size_t>((r - 1) * MaxStlpcov + (c - 1))]; }
+    double operator()(int r, int c) const { return Prvky[static_cast<std::size_t>((r - 1) * MaxStlpcov + (c - 1))]; }
+
+    friend bool operator==(const TMatica&, const TMatica&) = default;
+};
+
+} // namespace zorvik

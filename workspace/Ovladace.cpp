@@ -1,0 +1,32 @@
+#include "workspace/Ovladace.h"
+
+namespace zorvik {
+
+void TStringGrid::Zmena() {
+    ++Revizia;
+    // Lines drawn over the grid describe the texts they were drawn on.
+    Ciary.clear();
+}
+
+void TStringGrid::SetCell(int col, int row, std::string text) {
+    auto& t = Texty[Index(col, row)];
+    if (t == text) return;
+    t = std::move(text);
+    Zmena();
+}
+
+void TStringGrid::SetRowCount(int n) {
+    if (n == Riadkov) return;
+    Riadkov = n;
+    if (Row >= n) Row = n - 1;
+    Zmena();
+}
+
+void TStringGrid::SetColCount(int n) {
+    if (n == Stlpcov) return;
+    Stlpcov = n;
+    if (Col >= n) Col = n - 1;
+    Zmena();
+}
+
+} // namespace zorvik
