@@ -1,0 +1,47 @@
+// The memory slot, the one level of undo and the clearing of the grid.
+#include "calculator/Texty.h"
+#include "workspace/Form1.h"
+
+namespace zorvik {
+
+void TForm1::BtnMSClick() {
+    // A failed read leaves the memory, its shape and BtnMR as they were.
+    if (!NacitajMaticu(Pamat, true)) return;
+    PamatRiadkov = PocetRiadkov;
+    PamatStlpcov = PocetStlpcov;
+    BtnMR.Enabled = true;
+}
+
+void TForm1::BtnMRClick() {
+    const bool inyRozmer = PamatRiadkov != PocetRiadkov || PamatStlpcov != PocetStlpcov;
+    // While an operation is pending the grid's shape is the one the second
+    // operand must have, so the memory cannot reshape it.
+    if (CakajucaOperacia != 0 && inyRozmer) {
+        Sprava(Ikona::Warning, TextyKalkulacky::PamatNadpis, TextyKalkulacky::PamatZlyRozmer);
+        return;
+    }
+    if (inyRozmer) {
+        PocetRiadkov = PamatRiadkov;
+        PocetStlpcov = PamatStlpcov;
+        ZmenRozmer(PocetRiadkov, PocetStlpcov);
+    }
+    VypisMaticu(Pamat);
+}
+
+void TForm1::BtnSpatClick() {
+    PocetRiadkov = ZalohaRiadkov;
+    PocetStlpcov = ZalohaStlpcov;
+    ZmenRozmer(PocetRiadkov, PocetStlpcov);
+    VypisMaticu(Zaloha);
+    ListBox1.Clear();
+    BtnSpat.Enabled = false;
+    CakajucaOperacia = 0;
+}
+
+void TForm1::BtnCEClick() {
+    for (int r = 0; r < MaxRiadkov; ++r)
+        for (int c = 0; c < MaxStlpcov; ++c)
+            StringGrid1.SetCell(c, r, {});
+}
+
+} // namespace zorvik
