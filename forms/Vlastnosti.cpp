@@ -1,11 +1,16 @@
-// PLACEHOLDER: to be replaced by the real implementation.
 #include "forms/Vlastnosti.h"
+
+#include "forms/Nastavenia.h"
 
 namespace zorvik {
 
-TForm_vlastnosti::TForm_vlastnosti(IPlatforma& p) : Platforma(p) {}
-void TForm_vlastnosti::Label9Click() {}
-void TForm_vlastnosti::Label9MouseEnter() {}
-void TForm_vlastnosti::Label9MouseLeave() {}
+TForm_vlastnosti::TForm_vlastnosti(IPlatforma& platforma) : Platforma(platforma) {}
+
+// The shell's answer is not checked: a page that cannot be opened is the shell's concern.
+void TForm_vlastnosti::Label9Click() { Platforma.OpenUrl(Nastavenia::WebOtvoreny); }
+
+void TForm_vlastnosti::Label9MouseEnter() { Label9Color = FarbaOdkazu::Blue; }
+
+void TForm_vlastnosti::Label9MouseLeave() { Label9Color = FarbaOdkazu::Navy; }
 
 } // namespace zorvik
