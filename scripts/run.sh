@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets everything up, builds Zorvik and starts it. Without a display it starts
+# the program under Xvfb, saves a screenshot of the main window and ends it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZORVIK_UI=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target zorvik
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/ui/zorvik
+fi
+
+echo "No display found: starting Zorvik under Xvfb to take a screenshot of its main window."
+shot="$PWD/build/zorvik-main-window.png"
+display=":$((90 + RANDOM % 400))"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY="$display" ./build/ui/zorvik &
+app=$!
+window=""
+for _ in $(seq 100); do
+  window=$(DISPLAY="$display" xdotool search --name '^Zorvik$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+sleep 1
+if [ -n "$window" ]; then
+  DISPLAY="$display" import -window "$window" "$shot"
+else
+  DISPLAY="$display" import -window root "$shot"
+fi
+echo "Screenshot of the main window saved to $shot"
