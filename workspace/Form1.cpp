@@ -97,8 +97,13 @@ void TForm1::Automatickyeditova1Click() {
 }
 
 void TForm1::Koniec1Click() {
+    // Closing the main window ends the program; the tool windows go with it.
     Visible = false;
     Ended = true;
+    if (Form2) Form2->Visible = false;
+    if (Form_vlastnosti) Form_vlastnosti->Visible = false;
+    if (form_napoveda) form_napoveda->Visible = false;
+    if (generovatFrm) generovatFrm->Visible = false;
 }
 
 void TForm1::Nvod1Click() {
