@@ -47,17 +47,10 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::RadioButton1Click(int senderTag) {
-    // A click checks the button and clears the others of its group before the
-    // handler runs; the two groups keep their choices apart.
-    if (senderTag >= 1 && senderTag <= 3) {
-        for (int i = 0; i < 3; ++i)
-            RadioButton[static_cast<std::size_t>(i)] = (i + 1 == senderTag);
+    if (senderTag >= 1 && senderTag <= 3)
         Button1.Tag = senderTag;
-    } else if (senderTag >= 4 && senderTag <= 6) {
-        for (int i = 3; i < 6; ++i)
-            RadioButton[static_cast<std::size_t>(i)] = (i + 1 == senderTag);
+    else if (senderTag >= 4 && senderTag <= 6)
         Button2.Tag = senderTag;
-    }
 }
 
 void TForm2::Edit2KeyPress(char32_t& Key) const {
