@@ -1,0 +1,223 @@
+// Reading the grid into a matrix, and the key filter of the number fields.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workspace/Form1.h"
+#include "workspace/Texty.h"
+
+namespace zorvik {
+namespace {
+
+// Records what the core shows, in order.
+class Zapisovac : public IPlatforma {
+public:
+    void MessageBox(Ikona icon, std::string_view caption, std::string_view text) override {
+        Udalosti.push_back(std::string(icon == Ikona::Warning ? "warning|" : "other|") + std::string(caption) + "|" +
+                           std::string(text));
+    }
+    void Beep() override { Udalosti.emplace_back("beep"); }
+    void Focus(std::string_view control) override { Udalosti.push_back("focus|" + std::string(control)); }
+    void OpenUrl(std::string_view url) override { Udalosti.push_back("open|" + std::string(url)); }
+    void ProcessMessages() override {}
+    std::vector<std::string> Udalosti;
+};
+
+std::string Varovanie(std::string_view text) {
+    return "warning|" + std::string(Texty::ChybaVstupu) + "|" + std::string(text);
+}
+
+class CitanieTest : public ::testing::Test {
+protected:
+    // Fills the block row by row; nullptr leaves a cell empty.
+    void Vypln(int riadky, int stlpce, std::vector<const char*> texty) {
+        Form.PocetRiadkov = riadky;
+        Form.PocetStlpcov = stlpce;
+        Form.ZmenRozmer(riadky, stlpce);
+        std::size_t i = 0;
+        for (int r = 0; r < riadky; ++r)
+            for (int c = 0; c < stlpce; ++c, ++i)
+                Form.StringGrid1.SetCell(c, r, texty[i] ? texty[i] : "");
+    }
+    static TMatica Vzor() {
+        TMatica m{};
+        for (int r = 1; r <= MaxRiadkov; ++r)
+            for (int c = 1; c <= MaxStlpcov; ++c)
+                m(r, c) = 100.0 * r + c;
+        return m;
+    }
+
+    Zapisovac Platforma;
+    TForm1 Form{Platforma};
+};
+
+TEST_F(CitanieTest, PrecitaBlokANechaZvysok) {
+    Vypln(2, 3, {"1", "-2,5", " 3 ", ",5", "1e2", "+0"});
+    TMatica m = Vzor();
+    ASSERT_TRUE(Form.NacitajMaticu(m, true));
+    TMatica ocakavana = Vzor();
+    ocakavana(1, 1) = 1.0;
+    ocakavana(1, 2) = -2.5;
+    ocakavana(1, 3) = 3.0;
+    ocakavana(2, 1) = 0.5;
+    ocakavana(2, 2) = 100.0;
+    ocakavana(2, 3) = 0.0;
+    EXPECT_EQ(m, ocakavana);
+    EXPECT_TRUE(Platforma.Udalosti.empty());
+}
+
+TEST_F(CitanieTest, HlasiPrvuChybnuBunkuPodlaPoradiaPrechodov) {
+    const struct {
+        int Riadky, Stlpce;
+        std::vector<const char*> Texty;
+        bool Zvysky;
+        std::string_view Text;
+        int Riadok, Stlpec; // 1-based cell reported
+    } pripady[] = {
+        // Empty cells at (1, 5) and (2, 1): the first in reading order.
+        {2, 5, {"1", "2", "3", "4", nullptr, nullptr, "2", "3", "4", "5"}, false, Texty::NevyplnenaMatica, 1, 5},
+        // An invalid text before an empty cell: completeness is checked first.
+        {2, 2, {"1", "x", "3", nullptr}, false, Texty::NevyplnenaMatica, 2, 2},
+        {2, 2, {"1", "1-2", "--3", "4"}, false, Texty::NespravnaHodnota, 1, 2},
+        {2, 2, {"1", "2", "3", "3,5-"}, false, Texty::NespravnaHodnota, 2, 2},
+        // A text that is no number is reported before a value outside the residues.
+        {2, 2, {"7", "1", "a", "1"}, true, Texty::NespravnaHodnota, 2, 1},
+        {1, 3, {"0", "4", "5"}, true, Texty::NepatriDoModulo, 1, 3},
+        {1, 3, {"0", "-1", "4"}, true, Texty::NepatriDoModulo, 1, 2},
+        {1, 3, {"2,5", "-1", "4"}, true, Texty::NepatriDoModulo, 1, 1},
+        {1, 2, {"1e300", "1"}, true, Texty::NepatriDoModulo, 1, 1},
+    };
+    for (const auto& c : pripady) {
+        Platforma.Udalosti.clear();
+        Form.CheckBox1.Checked = c.Zvysky;
+        Form.StringGrid1.Col = 0;
+        Form.StringGrid1.Row = 0;
+        Vypln(c.Riadky, c.Stlpce, c.Texty);
+        TMatica m = Vzor();
+        EXPECT_FALSE(Form.NacitajMaticu(m, true)) << c.Text;
+        EXPECT_EQ(m, Vzor()) << c.Text;
+        EXPECT_EQ(Form.StringGrid1.Row, c.Riadok - 1) << c.Text;
+        EXPECT_EQ(Form.StringGrid1.Col, c.Stlpec - 1) << c.Text;
+        EXPECT_EQ(Platforma.Udalosti, (std::vector<std::string>{Varovanie(c.Text), "focus|StringGrid1"})) << c.Text;
+        EXPECT_EQ(Form.Focus, "StringGrid1");
+    }
+}
+
+TEST_F(CitanieTest, ZvyskyPrijmeLenCeleCisla0AzPMinus1) {
+    Form.CheckBox1.Checked = true; // p = 5
+    Vypln(1, 4, {"0", "4", "-0", "4,0"});
+    TMatica m{};
+    ASSERT_TRUE(Form.NacitajMaticu(m, true));
+    EXPECT_EQ(m(1, 2), 4.0);
+    EXPECT_TRUE(Platforma.Udalosti.empty());
+    EXPECT_TRUE(TForm1::PatriDoModulo(5, 0.0));
+    EXPECT_TRUE(TForm1::PatriDoModulo(5, 4.0));
+    EXPECT_TRUE(TForm1::PatriDoModulo(97, 96.0));
+    for (double x : {5.0, -1.0, 2.5, 0.5, 4.000000000000001, 1e300, -1e300})
+        EXPECT_FALSE(TForm1::PatriDoModulo(5, x)) << x;
+}
+
+TEST_F(CitanieTest, BezSpravPosunieLenAktualnuBunku) {
+    Vypln(2, 2, {"1", "2", "3", "x"});
+    Form.Focus = "EditKonst";
+    TMatica m = Vzor();
+    EXPECT_FALSE(Form.NacitajMaticu(m, false));
+    EXPECT_EQ(m, Vzor());
+    EXPECT_EQ(Form.StringGrid1.Row, 1);
+    EXPECT_EQ(Form.StringGrid1.Col, 1);
+    EXPECT_EQ(Form.Focus, "EditKonst");
+    EXPECT_TRUE(Platforma.Udalosti.empty());
+}
+
+TEST_F(CitanieTest, SkryteBunkySaNecitaju) {
+    Vypln(4, 5, {"1", "2", "3", "4", "5", "1", "2", "3", "4", "5", "1", "2", "3", "4", "5", "1", "2", "3", "4", "x"});
+    Form.PocetRiadkov = 3;
+    Form.ZmenRozmer(3, 5);
+    TMatica m{};
+    EXPECT_TRUE(Form.NacitajMaticu(m, true));
+}
+
+struct Kluc {
+    char32_t Stlaceny;
+    const char* Text; // the current text before the keystroke
+    char32_t Vysledok;
+};
+
+TEST_F(CitanieTest, FilterKlucovVMriezke) {
+    const Kluc pripady[] = {
+        {U'+', "", U'1'},
+        {U'ľ', "", U'2'},
+        {U'š', "", U'3'},
+        {U'č', "", U'4'},
+        {U'ť', "", U'5'},
+        {U'ž', "", U'6'},
+        {U'ý', "", U'7'},
+        {U'á', "", U'8'},
+        {U'í', "", U'9'},
+        {U'é', "", U'0'},
+        {U'0', "", U'0'},
+        {U'9', "", U'9'},
+        {U'-', "", U'-'},
+        {U',', "", U','},
+        {U'.', "", U','},
+        {8, "", 8},
+        {9, "", 9},
+        {13, "", 13},
+        {U'a', "", 0},
+        {U' ', "", 0},
+        {U'E', "", 0},
+        {U'e', "", 0},
+        {U'/', "", 0},
+        {U'ô', "", 0},
+        {U'ä', "", 0},
+        {U'ň', "", 0},
+        {U'Š', "", 0},
+        {U',', "3,5", 0},
+        {U'.', "3,5", 0},
+        {U'-', "3,5", U'-'},
+        {U'5', "3,5", U'5'},
+        {U'-', "-", U'-'},
+        // At eight characters only backspace passes; counted in characters.
+        {U'1', "12345678", 0},
+        {U'+', "12345678", 0},
+        {U'-', "12345678", 0},
+        {9, "12345678", 0},
+        {13, "12345678", 0},
+        {8, "12345678", 8},
+        {U'1', "1234567", U'1'},
+        {U'1', "1234567ľ", 0},
+        {U'1', "ľščťžýá", U'1'},
+    };
+    for (const auto& c : pripady) {
+        Form.StringGrid1.Col = 2;
+        Form.StringGrid1.Row = 1;
+        Form.StringGrid1.SetCell(2, 1, c.Text);
+        Form.StringGrid1.SetCell(0, 0, "3,5"); // another cell does not count
+        char32_t k = c.Stlaceny;
+        Form.StringGrid1KeyPress(nullptr, k);
+        EXPECT_EQ(k, c.Vysledok) << static_cast<unsigned>(c.Stlaceny) << " on \"" << c.Text << "\"";
+    }
+}
+
+TEST_F(CitanieTest, FilterKlucovVPoliPodlaOddelovaca) {
+    Form.Oddelovac = U'.';
+    TEdit pole;
+    const Kluc pripady[] = {
+        {U',', "", U'.'},   {U'.', "", U'.'},      {U',', "2.", 0},
+        {U'.', "2.", 0},    {U'3', "2.", U'3'},    {U',', "2,", U'.'}, // a ',' of a pasted text is no separator here
+        {U'.', "2,", U'.'}, {U'5', "-1.23456", 0}, {8, "-1.23456", 8},
+    };
+    // The grid's current cell does not matter for an edit field.
+    Form.StringGrid1.SetCell(Form.StringGrid1.Col, Form.StringGrid1.Row, "1.5");
+    for (const auto& c : pripady) {
+        pole.Text = c.Text;
+        char32_t k = c.Stlaceny;
+        Form.StringGrid1KeyPress(&pole, k);
+        EXPECT_EQ(k, c.Vysledok) << static_cast<unsigned>(c.Stlaceny) << " on \"" << c.Text << "\"";
+    }
+}
+
+} // namespace
+} // namespace zorvik
