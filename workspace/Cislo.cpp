@@ -1,4 +1,5 @@
 // The number text of every number shown, and writing a matrix into the grid.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -54,58 +55,66 @@ void PridajCislo(std::string& s, int n) {
 // Fixed-point text for |x| < 10^18, rounded half away from zero to the
 // given number of decimals on the 18-digit decimal form.
 std::string PevnyTvar(const DesatinnyTvar& t, int decimals, std::string_view oddelovac) {
-    // Digit positions from 10^19 (room for a carry above 10^17) down to 10^-decimals.
-    constexpr int Najvyssi = 19;
-    std::array<char, Najvyssi + 1 + 256> cislice;
-    const int pocet = Najvyssi + 1 + decimals;
-    for (int k = 0; k < pocet; ++k)
-        cislice[static_cast<std::size_t>(k)] = 0;
-    auto miesto = [&](int poloha) -> char& { return cislice[static_cast<std::size_t>(Najvyssi - poloha)]; };
-
-    // Index of the last digit kept: the one at position 10^-decimals.
+    // Index of the last digit kept, the one at position 10^-decimals; the
+    // digit after it decides the rounding.
     const int posledna = t.Rad + decimals;
-    for (int k = 0; k < PlatneCislice && k <= posledna; ++k)
-        miesto(t.Rad - k) = static_cast<char>(t.Cislice[static_cast<std::size_t>(k)] - '0');
-    const int rozhodujuca = posledna + 1;
-    if (rozhodujuca >= 0 && rozhodujuca < PlatneCislice && t.Cislice[static_cast<std::size_t>(rozhodujuca)] >= '5') {
-        int poloha = -decimals;
-        while (++miesto(poloha) == 10) {
-            miesto(poloha) = 0;
-            ++poloha;
+    if (posledna < -1) return "0";
+
+    // The kept digits, from position 10^Rad down to 10^-decimals, with one
+    // place in front for a carry. Beyond the 18 digits of the form come zeros.
+    std::array<char, 1 + PlatneCislice + 256> c;
+    const int dlzka = posledna + 1;
+    for (int k = 0; k < dlzka; ++k)
+        c[static_cast<std::size_t>(k + 1)] = k < PlatneCislice ? t.Cislice[static_cast<std::size_t>(k)] : '0';
+    int zaciatok = 1;
+    int rad = t.Rad; // position of c[zaciatok]
+    if (posledna + 1 < PlatneCislice && t.Cislice[static_cast<std::size_t>(posledna + 1)] >= '5') {
+        int k = dlzka;
+        while (k >= 1 && c[static_cast<std::size_t>(k)] == '9')
+            c[static_cast<std::size_t>(k--)] = '0';
+        if (k >= 1) {
+            ++c[static_cast<std::size_t>(k)];
+        } else {
+            c[0] = '1';
+            zaciatok = 0;
+            ++rad;
         }
     }
+    const int koniec = dlzka + 1; // one past the digit at 10^-decimals
 
-    int najvyssia = 0;
-    for (int poloha = Najvyssi; poloha > 0; --poloha)
-        if (miesto(poloha) != 0) {
-            najvyssia = poloha;
-            break;
-        }
-    int najnizsia = 0; // lowest decimal position that is not a trailing zero
-    for (int poloha = -decimals; poloha < 0; ++poloha)
-        if (miesto(poloha) != 0) {
-            najnizsia = poloha;
-            break;
-        }
+    // Trailing zeros of the decimals are dropped, never those of the integer part.
+    int posledny = koniec;               // one past the last digit written
+    const int jednotky = zaciatok + rad; // index of the digit at position 10^0
+    while (posledny > jednotky + 1 && posledny > zaciatok && c[static_cast<std::size_t>(posledny - 1)] == '0')
+        --posledny;
 
     bool nula = true;
-    for (int poloha = najvyssia; poloha >= najnizsia; --poloha)
-        if (miesto(poloha) != 0) {
+    for (int k = zaciatok; k < posledny; ++k)
+        if (c[static_cast<std::size_t>(k)] != '0') {
             nula = false;
             break;
         }
+    if (nula) return "0";
 
-    std::string s;
-    s.reserve(static_cast<std::size_t>(najvyssia - najnizsia + 3) + oddelovac.size());
-    if (t.Zaporne && !nula) s += '-';
-    for (int poloha = najvyssia; poloha >= 0; --poloha)
-        s += static_cast<char>('0' + miesto(poloha));
-    if (najnizsia < 0) {
-        s += oddelovac;
-        for (int poloha = -1; poloha >= najnizsia; --poloha)
-            s += static_cast<char>('0' + miesto(poloha));
+    // "-", the integer part (at least "0"), the separator and the decimals left.
+    std::array<char, 2 + PlatneCislice + 256 + 4 + 256> out;
+    std::size_t n = 0;
+    if (t.Zaporne) out[n++] = '-';
+    if (rad < 0) {
+        out[n++] = '0';
+    } else {
+        for (int k = zaciatok; k <= jednotky; ++k)
+            out[n++] = c[static_cast<std::size_t>(k)];
     }
-    return s;
+    if (posledny > jednotky + 1) {
+        for (char z : oddelovac)
+            out[n++] = z;
+        for (int k = jednotky + 1; k < zaciatok; ++k)
+            out[n++] = '0';
+        for (int k = std::max(jednotky + 1, zaciatok); k < posledny; ++k)
+            out[n++] = c[static_cast<std::size_t>(k)];
+    }
+    return std::string(out.data(), n);
 }
 
 // Exponent form for |x| >= 10^18: 15 significant digits rounded half away
@@ -151,8 +160,17 @@ std::string TForm1::ReToStr(double x, int decimals) const {
         PridajCislo(s, Zmoduluj(Modul(), x));
         return s;
     }
-    std::string oddelovac;
-    PridajZnak(oddelovac, Oddelovac);
+    std::array<char, 4> znak{};
+    std::size_t dlzka = 0;
+    if (Oddelovac < 0x80) {
+        znak[dlzka++] = static_cast<char>(Oddelovac);
+    } else {
+        std::string s;
+        PridajZnak(s, Oddelovac);
+        for (char z : s)
+            znak[dlzka++] = z;
+    }
+    const std::string_view oddelovac(znak.data(), dlzka);
     const DesatinnyTvar t = Rozloz(x);
     // The count of decimals is an unsigned 8-bit value.
     if (std::fabs(x) < 1e18) return PevnyTvar(t, decimals < 0 ? 0 : (decimals > 255 ? 255 : decimals), oddelovac);
