@@ -277,6 +277,10 @@ void Player::Click(const std::string& c) {
         App.generovatFrm.Button1Click();
         return;
     }
+    if (c == "Form_vlastnosti.Label9") {
+        App.Form_vlastnosti.Label9Click();
+        return;
+    }
     static const std::string radio = "Form2.RadioButton";
     if (c.size() == radio.size() + 1 && c.compare(0, radio.size(), radio) == 0 && c.back() >= '1' && c.back() <= '6') {
         const int tag = c.back() - '0';
