@@ -1,0 +1,176 @@
+// The arithmetic of the engine: the common divisor, the residue multiplier and
+// the cases where holding products and sums in extended precision is the point.
+#include <cstdint>
+#include <utility>
+
+#include "test_engine_pomoc.h"
+
+namespace zorvik::testy_motora {
+namespace {
+
+TEST(NajdiDelitela, CommonDivisorOfFourDecimalPlaces) {
+    struct Pripad {
+        double x, y, delitel;
+    };
+    const Pripad pripady[] = {
+        {0, -4, -4}, // a zero keeps the other value, sign and all
+        {-4, 0, -4}, //
+        {0, 0.123456, 0.123456},
+        {2, 4, 2},
+        {4, 6, 2},
+        {-6, 9, 3}, // magnitudes: the divisor is positive
+        {0.5, 1.5, 0.5},
+        {0.1, 0.3, 0.1}, // 1000 and 3000 after scaling and rounding
+        {2.5, 7.5, 2.5},
+        {2, 3, 1},
+        {2, 20000, 2},   // 9999 subtractions
+        {2, 20002, 1},   // the 10000th subtraction gives up
+        {20000, 2, 2},   // either order
+        {1, 10000, 1},   // 9999 subtractions reach 1
+        {3e-5, 4e-5, 0}, // both scale to 0: equal at once
+        {1e-5, 1, 1},    // one scales to 0: subtracting 0 never ends
+        {1e15, 2e15, 1}, // beyond the signed 64-bit range: no divisor
+        {1e300, 1e300, 1},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        const double d = TForm1::NajdiDelitela(p.x, p.y);
+        EXPECT_EQ(d, p.delitel);
+    }
+}
+
+TEST(NajdiNasobok, SmallestMultiplierThatClearsTheEntry) {
+    struct Pripad {
+        int p;
+        double a, b;
+        int t;
+    };
+    const Pripad pripady[] = {
+        {5, 1, 2, 3},                                 // 3 x 1 + 2 = 5
+        {5, 2, 3, 1},                                 // 1 x 2 + 3 = 5
+        {5, 3, 0, 0},                                 // nothing to clear
+        {5, 1, 3, 2},   {2, 1, 1, 1}, {97, 96, 1, 1}, // 96 + 1 = 97
+        {97, 2, 1, 48},                               // 48 x 2 + 1 = 97
+        {7, 3, 4, 1},   {7, 4, 6, 2},                 // 2 x 4 + 6 = 14
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(testing::Message() << "p " << c.p << ": " << c.a << ", " << c.b);
+        EXPECT_EQ(TForm1::NajdiNasobok(c.p, c.a, c.b), c.t);
+    }
+}
+
+TEST(NajdiNasobok, AgreesWithTheSearchForEveryPairOfResidues) {
+    for (int p : {2, 3, 5, 7, 11, 13, 47, 89, 97})
+        for (int a = 1; a < p; ++a)
+            for (int b = 0; b < p; ++b) {
+                int hladane = -1;
+                for (int t = 0; t < p && hladane < 0; ++t)
+                    if ((t * a + b) % p == 0) hladane = t;
+                ASSERT_EQ(TForm1::NajdiNasobok(p, a, b), hladane) << "p " << p << ", a " << a << ", b " << b;
+            }
+}
+
+using Presnost = Motor;
+
+TEST_F(Presnost, TriangularFormLeavesTheRoundingUnderThePivot) {
+    Nastav({{3, 6}, {2, 4}});
+    F.Trojuholnik(F.Matica);
+    EXPECT_EQ(F.Matica(2, 1), std::ldexp(1.0, -53));
+    EXPECT_EQ(F.Matica(2, 2), std::ldexp(1.0, -52));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"", "  K riadku 2 som pripočítal -0,667 -násobok 1.riadku.", ""}));
+}
+
+TEST_F(Presnost, GaussianStepStoresThePivotColumnAsComputed) {
+    Nastav({{7, 3}, {3, 7}});
+    F.GEM(F.Matica);
+    // 7 x (-3/7 as a double) + 3, rounded once.
+    EXPECT_EQ(F.Matica(2, 1), 3 * std::ldexp(1.0, -54));
+    EXPECT_EQ(F.HodnostNerozsirenej(F.Matica), 2);
+}
+
+TEST_F(Presnost, JordanDividesByTheStoredPivot) {
+    Nastav({{1, 5, 7}, {0, 49, 1}});
+    EXPECT_TRUE(F.JEM(F.Matica));
+    EXPECT_EQ(F.Matica(2, 2), 0.9999999999999999);
+    // -5 / 0.9999999999999999 is -(5 + 2^-50); the product with the pivot and
+    // the sum with 5 held extended leave -3 x 2^-53 where doubles leave 0.
+    EXPECT_EQ(F.Matica(1, 2), -3 * std::ldexp(1.0, -53));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 2 som vynásobil číslom 0,02.", "",
+                                               "  K riadku 1 som pripočítal -5 -násobok 2.riadku."}));
+}
+
+TEST_F(Presnost, WidenedMatrixEliminatesTheLeftHalfOnlyButAddsWholeRows) {
+    Nastav({{2, 4, 6, 1, 0, 0}, {4, 8, 13, 0, 1, 0}, {6, 12, 21, 0, 0, 1}});
+    F.RozsirenaMatica = true;
+    F.GEM(F.Matica);
+    // Two steps, no simplification of (2, 4, 6, ...).
+    EXPECT_EQ(Log(), (std::vector<std::string>{"", "  K riadku 2 som pripočítal -2 -násobok 1.riadku.",
+                                               "  K riadku 3 som pripočítal -3 -násobok 1.riadku.", ""}));
+    EXPECT_EQ(Blok(), (Riadky{{2, 4, 6, 1, 0, 0}, {0, 0, 1, -2, 1, 0}, {0, 0, 3, -3, 0, 1}}));
+}
+
+TEST_F(Presnost, RankCountsRowsOfTheCoefficientPartOnly) {
+    Nastav({{0, 0, 5}, {0, 1e-300, 0}, {-0.0, 0, 0}});
+    EXPECT_EQ(F.HodnostNerozsirenej(F.Matica), 1);
+    Nastav({{1e308, 1e308, 0}, {0, 0, 0}});
+    EXPECT_EQ(F.HodnostNerozsirenej(F.Matica), 1); // a sum beyond the range still counts
+    Nastav({{3}, {4}});
+    EXPECT_EQ(F.HodnostNerozsirenej(F.Matica), 0);
+}
+
+TEST_F(Presnost, ResidueJordanScalesByTheInverseAndLeavesClearedValuesUnreduced) {
+    ZapniZvysky(5);
+    Nastav({{1, 2, 3}, {0, 3, 1}});
+    EXPECT_TRUE(F.JEM(F.Matica));
+    EXPECT_EQ(Blok(), (Riadky{{1, 0, -1}, {0, 1, 2}}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 2 som vynásobil číslom 2.", "",
+                                               "  K riadku 1 som pripočítal 3 -násobok 2.riadku."}));
+}
+
+TEST_F(Presnost, JordanStopsAtAZeroPivotWithRowsBeforeScaled) {
+    Nastav({{2, 4, 1, 1}, {0, 0, 3, 1}, {0, 0, 0, 1}});
+    EXPECT_FALSE(F.JEM(F.Matica));
+    EXPECT_EQ(Blok(), (Riadky{{1, 2, 0.5, 0.5}, {0, 0, 3, 1}, {0, 0, 0, 1}}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 1 som vynásobil číslom 0,5.",
+                                               "------------------------------", "Túto maticu neviem ďalej upraviť."}));
+    // Not widened: the grid gets the matrix where it stopped.
+    EXPECT_EQ(F.StringGrid1.Cell(2, 0), "0,5");
+}
+
+} // namespace
+} // namespace zorvik::testy_motora
+
+namespace zorvik::testy_motora {
+namespace {
+
+// The divisor search as the procedure states it: one subtraction per step.
+double DelitelPoJednom(std::int64_t X, std::int64_t Y) {
+    int kroky = 0;
+    while (X != Y) {
+        if (X > Y)
+            X -= Y;
+        else
+            Y -= X;
+        if (++kroky == 10000) return 1;
+    }
+    return static_cast<double>(static_cast<long double>(X) / 10000);
+}
+
+TEST(NajdiDelitela, CountsEverySubtractionLikeTheStepByStepSearch) {
+    std::vector<std::pair<int, int>> dvojice;
+    for (int x = 1; x <= 120; ++x)
+        for (int y = 1; y <= 120; ++y)
+            dvojice.emplace_back(x, y);
+    // Around the limit of 10000 subtractions.
+    for (int k = 9995; k <= 10005; ++k) {
+        dvojice.emplace_back(1, k);
+        dvojice.emplace_back(k, 1);
+        dvojice.emplace_back(2, 2 * k);
+        dvojice.emplace_back(3, 3 * k + 1);
+    }
+    for (auto [x, y] : dvojice)
+        ASSERT_EQ(TForm1::NajdiDelitela(x, y), DelitelPoJednom(x * 10000LL, y * 10000LL)) << x << ", " << y;
+}
+
+} // namespace
+} // namespace zorvik::testy_motora
