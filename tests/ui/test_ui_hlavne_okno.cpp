@@ -1,0 +1,291 @@
+// The main window: its start state, the binding of its controls to the core,
+// and whole calculations done with real clicks and keystrokes.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "Pomocnik.h"
+#include "ui/Spinner.h"
+#include "workspace/Texty.h"
+
+using namespace zorvik::qt;
+using namespace zorvik::qt::test;
+
+class HlavneOkno : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Prostredie> E;
+    std::unique_ptr<StrazModalnychOkien> Straz;
+
+private slots:
+    void init() {
+        Straz = std::make_unique<StrazModalnychOkien>();
+        E = std::make_unique<Prostredie>();
+    }
+    void cleanup() {
+        E.reset();
+        QVERIFY2(!Straz->Found, qPrintable("unexpected modal dialog: " + Straz->Title));
+        Straz.reset();
+    }
+
+    void startState() {
+        auto& w = E->W();
+        QCOMPARE(w.windowTitle(), QString("Zorvik"));
+        QCOMPARE(w.centralWidget()->size(), QSize(850, 326));
+        QCOMPARE(E->Grid()->model()->rowCount(), 4);
+        QCOMPARE(E->Grid()->model()->columnCount(), 5);
+        for (const auto& row : E->Mriezka())
+            for (const auto& text : row)
+                QVERIFY(text.isEmpty());
+        QCOMPARE(w.Edit1->text(), QString("4"));
+        QVERIFY(!w.Edit1->isEnabled());
+        QCOMPARE(w.Edit2->text(), QString("4"));
+        QCOMPARE(w.Edit3->text(), QString("5"));
+        QCOMPARE(w.EditMod->text(), QString("5"));
+        QVERIFY(!w.EditMod->isEnabled());
+        QVERIFY(!w.UpDown4->isEnabled());
+        QVERIFY(!w.BtnSpat->isEnabled());
+        QVERIFY(!w.BtnMR->isEnabled());
+        QVERIFY(w.BtnGEM->isEnabled());
+        QCOMPARE(w.BtnVelkost->text(), QString("Zmenšiť"));
+        QCOMPARE(w.BtnDeterminant->text(), QString("k = det A"));
+        QCOMPARE(w.BtnSpat->text(), QString("Späť"));
+        QVERIFY(!w.BtnInverzna->icon().isNull());
+        QCOMPARE(w.ListBox1->count(), 0);
+        QCOMPARE(w.StringGrid1->toolTip(), QString("Sem zadajte maticu"));
+        QCOMPARE(w.findChild<QCheckBox*>("CheckBox1")->text(), QString("Modulo"));
+        QVERIFY(!w.Vdynavrchu2->isChecked());
+        QVERIFY(w.Automatickyeditovahodnoty1->isChecked());
+        QCOMPARE(w.findChild<QPushButton*>("BtnGEM"), w.BtnGEM);
+        QCOMPARE(w.BtnGEM->accessibleName(), QString("BtnGEM"));
+        // Only the main window is shown.
+        QVERIFY(!E->P->Form2->isVisible());
+        QVERIFY(!E->P->generovatFrm->isVisible());
+        QVERIFY(!E->P->form_napoveda->isVisible());
+        QVERIFY(!E->P->Form_vlastnosti->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.BtnVelkost));
+    }
+
+    void geometryOfTheGrid() {
+        // 8 columns of 64 and 7 rows of 20 pixels, with lines between, fill 523 x 150.
+        QCOMPARE(E->Grid()->geometry(), QRect(32, 32, 523, 150));
+        QCOMPARE(E->Grid()->viewport()->size(), QSize(519, 146));
+        QCOMPARE(E->Grid()->visualRect(E->Grid()->model()->index(1, 2)), QRect(130, 21, 64, 20));
+        QCOMPARE(E->W().ListBox1->geometry(), QRect(564, 8, 281, 313));
+        QCOMPARE(E->W().BtnRovnaSa->geometry(), QRect(480, 296, 75, 25));
+    }
+
+    void fontsAreInstalledFaces() {
+        QCOMPARE(QFontInfo(E->W().BtnGEM->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(QFontInfo(E->W().BtnGEM->font()).pixelSize(), 11);
+        QCOMPARE(QFontInfo(E->P->form_napoveda->RichEdit1->font()).family(), QString("Liberation Mono"));
+    }
+
+    void tabOrder() {
+        const QStringList expected{
+            "BtnVelkost", "ListBox1",         "StringGrid1", "EditKonst", "CheckBox1",      "BtnSpat",
+            "Button1",    "BtnTransponovana", "BtnInverzna", "BtnGEM",    "BtnJEM",         "BtnC",
+            "BtnMS",      "Button6",          "Button7",     "Button8",   "Button9",        "BtnCE",
+            "BtnMR",      "BtnPlus",          "BtnMinus",    "BtnKrat",   "BtnDeterminant", "BtnRovnaSa"};
+        QStringList chain;
+        QWidget* w = E->W().BtnVelkost;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->window() == &E->W() && w->objectName() != "ClientArea")
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != E->W().BtnVelkost && chain.size() < 60);
+        QCOMPARE(chain, expected);
+    }
+
+    void tabLeavesTheGridForEditKonst() {
+        E->KlikNaBunku(1, 1);
+        QVERIFY(E->Grid()->Editor());
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(E->W().EditKonst));
+        // Leaving the grid makes the top left cell current.
+        QCOMPARE(E->M().StringGrid1.Col, 0);
+        QCOMPARE(E->M().StringGrid1.Row, 0);
+        QCOMPARE(E->Grid()->currentIndex().row(), 0);
+    }
+
+    void windowSizeKey() {
+        auto& w = E->W();
+        E->Klik(w.BtnVelkost);
+        QCOMPARE(w.centralWidget()->size(), QSize(560, 218));
+        QCOMPARE(w.BtnVelkost->text(), QString("Zväčšiť"));
+        QVERIFY(E->Grid()->HasFocusWithin());
+        E->Klik(w.BtnVelkost);
+        QCOMPARE(w.centralWidget()->size(), QSize(850, 326));
+        QCOMPARE(w.BtnVelkost->text(), QString("Zmenšiť"));
+        QVERIFY(E->Grid()->HasFocusWithin());
+    }
+
+    void typingPassesTheKeyFilter() {
+        // "+" and the Slovak number row type digits, "." the locale's separator,
+        // a letter nothing, a second separator nothing.
+        E->Napis(0, 0, QString::fromUtf8("+ľ.a5,"));
+        QCOMPARE(E->Grid()->Editor()->text(), QString("12,5"));
+        QCOMPARE(E->M().StringGrid1.Cell(0, 0), std::string("12,5"));
+        // Eight characters fill a cell; only backspace goes in then.
+        E->Napis(1, 0, "123456789");
+        QCOMPARE(E->Grid()->Editor()->text(), QString("12345678"));
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Backspace);
+        QCOMPARE(QString::fromStdString(E->M().StringGrid1.Cell(0, 1)), QString("1234567"));
+        // The constant k has the same filter.
+        Prepis(E->W().EditKonst, QString::fromUtf8("-šť.é"));
+        QCOMPARE(E->W().EditKonst->text(), QString("-35,0"));
+        QCOMPARE(E->M().EditKonst.Text, std::string("-35,0"));
+    }
+
+    void arrowKeysMoveBetweenCells() {
+        E->Napis(0, 0, "7");
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Right);
+        QCOMPARE(E->M().StringGrid1.Col, 1);
+        Pis(E->Grid()->Editor(), "8");
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Down);
+        QCOMPARE(E->M().StringGrid1.Row, 1);
+        Pis(E->Grid()->Editor(), "9");
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Return);
+        const auto g = E->Mriezka();
+        QCOMPARE(g[0][0], QString("7"));
+        QCOMPARE(g[0][1], QString("8"));
+        QCOMPARE(g[1][1], QString("9"));
+    }
+
+    void editorNotShownWhenTheOptionIsOff() {
+        E->Menu("Automatickyeditovahodnoty1");
+        QVERIFY(!E->W().Automatickyeditovahodnoty1->isChecked());
+        QVERIFY(!E->M().StringGrid1.AlwaysShowEditor);
+        E->KlikNaBunku(2, 3);
+        QCOMPARE(E->M().StringGrid1.Col, 3);
+        QCOMPARE(E->M().StringGrid1.Row, 2);
+        QVERIFY(!E->Grid()->Editor());
+        // Typing opens it.
+        Pis(E->Grid(), "4");
+        QVERIFY(E->Grid()->Editor());
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Return);
+        QCOMPARE(E->Mriezka()[2][3], QString("4"));
+        E->Menu("Automatickyeditovahodnoty1");
+        QVERIFY(E->W().Automatickyeditovahodnoty1->isChecked());
+    }
+
+    void stayOnTop() {
+        E->Menu("Vdynavrchu2");
+        QVERIFY(E->W().Vdynavrchu2->isChecked());
+        QVERIFY(E->W().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(E->W().isVisible());
+        E->Menu("Vdynavrchu2");
+        QVERIFY(!E->W().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void webGuide() {
+        E->Menu("Podrobnnvodnawebe1");
+        QCOMPARE(E->Opened.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(E->Opened[0]).endsWith("/zorvik-navod.html"));
+    }
+
+    void koniecEndsTheProgram() {
+        E->Menu("Koniec1");
+        QVERIFY(!E->W().isVisible());
+        QVERIFY(E->M().Ended);
+    }
+
+    void emptyGridIsReported() {
+        E->Napis(0, 0, "1");
+        E->Klik(E->W().BtnGEM);
+        QCOMPARE(E->Boxes.size(), std::size_t(1));
+        QCOMPARE(E->Boxes[0].Icon, zorvik::Ikona::Warning);
+        QCOMPARE(E->Boxes[0].Caption, std::string(zorvik::Texty::ChybaVstupu));
+        QCOMPARE(E->Boxes[0].Text, std::string(zorvik::Texty::NevyplnenaMatica));
+        // The first empty cell is current and the grid has the focus again.
+        QCOMPARE(E->Grid()->currentIndex(), E->Grid()->model()->index(0, 1));
+        QVERIFY(E->Grid()->HasFocusWithin());
+        QCOMPARE(E->W().ListBox1->count(), 0);
+    }
+
+    void dimensionSpinners() {
+        E->Spinner("UpDown1", true, 1);
+        QCOMPARE(E->W().Edit1->text(), QString("5"));
+        QVERIFY(E->W().Edit1->isEnabled());
+        QCOMPARE(E->Grid()->model()->rowCount(), 5);
+        QCOMPARE(E->Grid()->model()->columnCount(), 5);
+        E->Spinner("UpDown3", false, 2);
+        QCOMPARE(E->W().Edit3->text(), QString("3"));
+        QCOMPARE(E->W().Edit1->text(), QString("3"));
+        QVERIFY(!E->W().Edit1->isEnabled());
+        QCOMPARE(E->Grid()->model()->columnCount(), 3);
+    }
+
+    void residueMode() {
+        auto* box = E->W().findChild<QCheckBox*>("CheckBox1");
+        E->Klik(box);
+        QVERIFY(box->isChecked());
+        QVERIFY(E->M().CheckBox1.Checked);
+        QVERIFY(E->W().EditMod->isEnabled());
+        QVERIFY(E->W().UpDown4->isEnabled());
+        E->Spinner("UpDown4", true, 1);
+        QCOMPARE(E->W().EditMod->text(), QString("7"));
+    }
+
+    void gemShowsTheStepsAndTheLines() {
+        E->Spinner("UpDown2", false, 2);
+        E->Spinner("UpDown3", false, 2);
+        E->NapisMaticu({{"2", "4", "6"}, {"1", "3", "5"}});
+        E->Klik(E->W().BtnGEM);
+        QVERIFY(E->Boxes.empty());
+        const std::vector<QString> log = E->Log();
+        const std::vector<QString> expected{QString::fromUtf8("Úprava matice Gaussovou eliminačnou metódou:"),
+                                            "------------------------------",
+                                            "",
+                                            QString::fromUtf8("  Riadok 1 som predelil číslom 2."),
+                                            "",
+                                            QString::fromUtf8("  K riadku 2 som pripočítal -1 -násobok 1.riadku."),
+                                            ""};
+        QCOMPARE(log, expected);
+        const std::vector<std::vector<QString>> result{{"1", "2", "3"}, {"0", "1", "2"}};
+        QCOMPARE(E->Mriezka(), result);
+        QVERIFY(E->W().BtnSpat->isEnabled());
+        // The separator in front of the last column: x = 2 x 65, rows 0..41.
+        const QImage picture = E->Grid()->viewport()->grab().toImage();
+        QCOMPARE(picture.pixelColor(130, 5), QColor(Qt::black));
+        QCOMPARE(picture.pixelColor(130, 40), QColor(Qt::black));
+        QVERIFY(picture.pixelColor(130, 60) != QColor(Qt::black));
+        // A typed key changes a text, and the lines go.
+        E->Napis(0, 0, "5");
+        QVERIFY(E->M().StringGrid1.Lines().empty());
+        QVERIFY(E->Grid()->viewport()->grab().toImage().pixelColor(130, 5) != QColor(Qt::black));
+    }
+
+    void multiplicationOfTwoMatrices() {
+        // A is 2 x 3; "x" asks for B with 3 rows; B gets 2 columns; "=" gives A B.
+        E->Spinner("UpDown2", false, 2);
+        E->Spinner("UpDown3", false, 2);
+        E->NapisMaticu({{"1", "2", "3"}, {"4", "5", "6"}});
+        E->Klik(E->W().BtnKrat);
+        QVERIFY(E->Boxes.empty());
+        QCOMPARE(E->Grid()->model()->rowCount(), 3);
+        QVERIFY(E->W().ListBox1->count() > 0);
+        // The row spinner is frozen now: a click beeps.
+        E->Spinner("UpDown2", true, 1);
+        QCOMPARE(E->Beeps, 1);
+        QCOMPARE(E->Grid()->model()->rowCount(), 3);
+        E->Spinner("UpDown3", false, 1);
+        QCOMPARE(E->Grid()->model()->columnCount(), 2);
+        E->NapisMaticu({{"1", "0"}, {"0", "1"}, {"1", "1"}});
+        E->Klik(E->W().BtnRovnaSa);
+        QVERIFY(E->Boxes.empty());
+        const std::vector<std::vector<QString>> product{{"4", "5"}, {"10", "11"}};
+        QCOMPARE(E->Mriezka(), product);
+        QCOMPARE(E->W().Edit2->text(), QString("2"));
+        QCOMPARE(E->W().Edit3->text(), QString("2"));
+    }
+};
+
+QTEST_MAIN(HlavneOkno)
+#include "test_ui_hlavne_okno.moc"

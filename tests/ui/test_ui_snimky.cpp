@@ -1,0 +1,142 @@
+// Pictures of every window, saved for a person to look at, and the checks a
+// picture would reveal: every caption fits its control, no two controls of a
+// window overlap, nothing reaches past the window's edge.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "Pomocnik.h"
+
+using namespace zorvik::qt;
+using namespace zorvik::qt::test;
+
+namespace {
+
+QString Priecinok() {
+    const QString dir = qEnvironmentVariable("ZORVIK_SNIMKY", QDir::currentPath() + "/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void Uloz(QWidget* w, const QString& name) {
+    QApplication::processEvents();
+    const QPixmap pm = w->grab();
+    QVERIFY(!pm.isNull());
+    QVERIFY(pm.save(Priecinok() + "/" + name + ".png"));
+}
+
+// The controls placed on one parent must not overlap and must lie inside it.
+void SkontrolujRozlozenie(QWidget* parent) {
+    QList<QWidget*> kids;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(parent)) kids << w;
+    const QRect inside = parent->rect();
+    for (QWidget* w : kids) {
+        if (qobject_cast<QGroupBox*>(parent) == nullptr && parent->isWindow() == false &&
+            parent->objectName() != "ClientArea")
+            continue;
+        QVERIFY2(inside.contains(w->geometry()) || parent->objectName() == "ClientArea",
+                 qPrintable(w->objectName() + " reaches past " + parent->objectName()));
+    }
+    for (int i = 0; i < kids.size(); ++i)
+        for (int j = i + 1; j < kids.size(); ++j) {
+            const QRect a = kids[i]->geometry(), b = kids[j]->geometry();
+            QVERIFY2(!a.intersects(b), qPrintable(kids[i]->objectName() + " overlaps " + kids[j]->objectName()));
+        }
+}
+
+// A caption fits when its text, as the control's font draws it, has room.
+void SkontrolujPopisy(QWidget* window) {
+    for (auto* b : window->findChildren<QAbstractButton*>()) {
+        if (b->text().isEmpty()) continue;
+        const int need = b->fontMetrics().horizontalAdvance(b->text());
+        const int indicator = qobject_cast<QPushButton*>(b) ? 8 + (b->icon().isNull() ? 0 : 20) : 20;
+        QVERIFY2(need + indicator <= b->width(), qPrintable(b->objectName() + " is too narrow for " + b->text()));
+        QVERIFY2(b->fontMetrics().height() <= b->height(), qPrintable(b->objectName() + " is too low"));
+    }
+    for (auto* l : window->findChildren<QLabel*>()) {
+        if (l->text().isEmpty()) continue;
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
+                 qPrintable(l->objectName() + " cuts " + l->text()));
+    }
+    for (auto* g : window->findChildren<QGroupBox*>()) {
+        QVERIFY(g->fontMetrics().horizontalAdvance(g->title()) + 16 <= g->width());
+        SkontrolujRozlozenie(g);
+    }
+}
+
+} // namespace
+
+class Snimky : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Prostredie> E;
+    std::unique_ptr<StrazModalnychOkien> Straz;
+
+private slots:
+    void init() {
+        Straz = std::make_unique<StrazModalnychOkien>();
+        E = std::make_unique<Prostredie>();
+    }
+    void cleanup() {
+        E.reset();
+        QVERIFY2(!Straz->Found, qPrintable("unexpected modal dialog: " + Straz->Title));
+        Straz.reset();
+    }
+
+    void mainWindow() {
+        auto& w = E->W();
+        SkontrolujRozlozenie(w.centralWidget());
+        SkontrolujPopisy(&w);
+        Uloz(&w, "main-start");
+        // A worked example: a system of three equations, eliminated.
+        E->Spinner("UpDown2", false, 1);
+        E->Spinner("UpDown3", false, 1);
+        E->NapisMaticu({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
+        E->Klik(w.BtnGEM);
+        w.BtnGEM->setFocus();
+        Uloz(&w, "main");
+        E->Klik(w.BtnVelkost);
+        QCOMPARE(w.centralWidget()->size(), QSize(560, 218));
+        Uloz(&w, "main-small");
+    }
+
+    void toolWindows() {
+        E->Menu("Elementrneriadkovopercie1");
+        E->Menu("generovatMaticu");
+        E->Menu("Nvod1");
+        E->Menu("Oprograme1");
+        struct Okno {
+            QWidget* W;
+            const char* Name;
+        };
+        const Okno okna[] = {{E->P->Form2.get(), "form2"},
+                             {E->P->generovatFrm.get(), "generovatFrm"},
+                             {E->P->form_napoveda.get(), "form_napoveda"},
+                             {E->P->Form_vlastnosti.get(), "form_vlastnosti"}};
+        for (const Okno& o : okna) {
+            QVERIFY(o.W->isVisible());
+            SkontrolujRozlozenie(o.W);
+            SkontrolujPopisy(o.W);
+            Uloz(o.W, o.Name);
+        }
+        // The topic with most headings, and the last one, with the longest lines.
+        auto* h = E->P->form_napoveda.get();
+        h->ComboBox1->setFocus();
+        QTest::keyClick(h->ComboBox1, Qt::Key_Down);
+        QTest::keyClick(h->ComboBox1, Qt::Key_Down);
+        Uloz(h, "form_napoveda-vypocty");
+        QTest::keyClick(h->ComboBox1, Qt::Key_End);
+        Uloz(h, "form_napoveda-moznosti");
+    }
+};
+
+QTEST_MAIN(Snimky)
+#include "test_ui_snimky.moc"

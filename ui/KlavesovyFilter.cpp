@@ -1,0 +1,44 @@
+#include "ui/KlavesovyFilter.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace zorvik::qt {
+
+KlavesovyFilter::KlavesovyFilter(QLineEdit* edit, std::function<void(char32_t&)> filter, std::function<void()> before)
+    : QObject(edit), Edit(edit), Filter(std::move(filter)), Before(std::move(before)) {
+    edit->installEventFilter(this);
+    // Pasted or dropped text would not pass the filter.
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setAcceptDrops(false);
+}
+
+bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Edit || event->type() != QEvent::KeyPress || Sending) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) return true;
+    const QString text = key->text();
+    if (text.isEmpty()) return false; // arrows, Delete, F2 ...: no character is typed
+    // Shortcuts with Ctrl (copy, select all) and Delete type no character.
+    if ((key->modifiers() & Qt::ControlModifier) || text == QChar(0x7F)) return false;
+
+    QString typed;
+    bool changed = false;
+    for (char32_t c : text.toUcs4()) {
+        if (Before) Before();
+        char32_t k = c;
+        Filter(k);
+        if (k != c) changed = true;
+        if (k != 0) typed += QString::fromUcs4(&k, 1);
+    }
+    if (!changed) return false;
+    if (typed.isEmpty()) return true;
+    QKeyEvent translated(QEvent::KeyPress, key->key(), key->modifiers(), typed, key->isAutoRepeat());
+    Sending = true;
+    QCoreApplication::sendEvent(Edit, &translated);
+    Sending = false;
+    return true;
+}
+
+} // namespace zorvik::qt

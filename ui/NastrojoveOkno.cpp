@@ -1,0 +1,39 @@
+#include "ui/NastrojoveOkno.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace zorvik::qt {
+
+NastrojoveOkno::NastrojoveOkno(bool& visible, Stred center, std::function<void()> refresh, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), Refresh(std::move(refresh)), Visible(visible), Center(center) {}
+
+void NastrojoveOkno::ZobrazViditelnost() {
+    if (Visible == isVisible()) return;
+    if (!Visible) {
+        hide();
+        return;
+    }
+    if (!Centered) {
+        Centered = true;
+        QRect around;
+        if (Center == Stred::HlavneOkno)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "Form1" && w->isVisible()) around = w->frameGeometry();
+        if (around.isNull())
+            if (QScreen* s = QApplication::primaryScreen()) around = s->availableGeometry();
+        if (!around.isNull()) move(around.center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void NastrojoveOkno::closeEvent(QCloseEvent* event) {
+    Visible = false;
+    event->accept();
+    if (Refresh) Refresh();
+}
+
+} // namespace zorvik::qt

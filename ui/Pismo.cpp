@@ -1,0 +1,28 @@
+#include "ui/Pismo.h"
+
+#include <QStringList>
+
+namespace zorvik::qt {
+
+void ZaregistrujNahradyPisma() {
+    // Liberation Sans has the advances of Arial, which MS Sans Serif and
+    // Tahoma at 8 points nearly match, so captions sized for them fit; DejaVu
+    // Sans, wider, comes only when Liberation is missing. Liberation Mono has
+    // the advances of Courier New, so the Help lines wrap where they should.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
+    QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "Arial", "DejaVu Sans"});
+    QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+}
+
+QFont Pismo(const char* family, int pixels, bool bold) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+// 8 points at the 96 dots per inch the layout was made for.
+QFont PismoOkna() { return Pismo("MS Sans Serif", 11); }
+
+} // namespace zorvik::qt

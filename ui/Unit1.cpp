@@ -1,0 +1,342 @@
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+#include "forms/Aplikacia.h"
+#include "ui/KlavesovyFilter.h"
+#include "ui/Mriezka.h"
+#include "ui/Obrazky.h"
+#include "ui/Pismo.h"
+#include "ui/Spinner.h"
+#include "ui/Texty.h"
+
+namespace zorvik::qt {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Pomenuj(QWidget* w, const char* name, const char* hint = nullptr) {
+    w->setObjectName(name);
+    w->setAccessibleName(name);
+    if (hint) {
+        w->setToolTip(QString::fromUtf8(hint));
+        w->setAccessibleDescription(QString::fromUtf8(hint));
+    }
+}
+
+// The step log's lines are 13 pixels high.
+class RiadokLogu : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+void ZobrazText(QLineEdit* w, const TEdit& e) {
+    if (w->text() != Q(e.Text)) w->setText(Q(e.Text));
+    w->setEnabled(e.Enabled);
+    if (e.MaxLength > 0 && w->maxLength() != e.MaxLength) w->setMaxLength(e.MaxLength);
+}
+
+void ZobrazKlaves(QPushButton* w, const TKey& k, bool caption) {
+    if (caption && w->text() != Q(k.Caption)) w->setText(Q(k.Caption));
+    w->setEnabled(k.Enabled);
+}
+
+} // namespace
+
+TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void()> refresh)
+    : M(model), Platforma(platforma), Refresh(std::move(refresh)) {
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8(TAplikacia::Title));
+    setWindowIcon(IkonaProgramu());
+    // A fixed single border with the minimize box, no maximize box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(PismoOkna());
+
+    auto* c = new QWidget(this);
+    c->setObjectName("ClientArea");
+    setCentralWidget(c);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto label = [c](const char* name, const char* text, int x, int y) {
+        auto* l = new QLabel(QString::fromUtf8(text), c);
+        Pomenuj(l, name);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto field = [this, c](const char* name, int x, int y, int w, const char* hint) {
+        auto* e = new QLineEdit(c);
+        Pomenuj(e, name, hint);
+        e->setGeometry(x, y, w, 21);
+        Platforma.Register(name, e);
+        return e;
+    };
+    auto display = [&](const char* name, int x, int y, int w, const char* hint) {
+        auto* e = field(name, x, y, w, hint);
+        e->setReadOnly(true);
+        // Not a Tab stop, but a click may still put the caret there.
+        e->setFocusPolicy(Qt::ClickFocus);
+        return e;
+    };
+    auto spinner = [this, c](const char* name, int index, int x, int y, const char* hint) {
+        auto* s = new Spinner(c, [this, index](Smer smer) { Udalost([&] { M.KlikSpinner(index, smer); }); });
+        Pomenuj(s, name, hint);
+        s->setGeometry(x, y, 17, 25);
+        return s;
+    };
+    auto key = [this, c](const char* name, int x, int y, int w, const char* hint, auto handler) {
+        auto* b = new QPushButton(c);
+        Pomenuj(b, name, hint);
+        b->setGeometry(x, y, w, 25);
+        b->setAutoDefault(false);
+        Platforma.Register(name, b);
+        connect(b, &QPushButton::clicked, this, [this, handler] { Udalost(handler); });
+        return b;
+    };
+
+    label("Label3", Texty::Label3, 32, 9);
+    Edit1 = display("Edit1", 74, 6, 20, Texty::HintEdit1);
+    UpDown1 = spinner("UpDown1", 1, 94, 4, nullptr);
+    label("Label1", Texty::Label1, 290, 9);
+    Edit2 = display("Edit2", 334, 6, 20, Texty::HintEdit2);
+    UpDown2 = spinner("UpDown2", 2, 354, 4, nullptr);
+    label("Label2", Texty::Label2, 382, 9);
+    Edit3 = display("Edit3", 422, 6, 20, Texty::HintEdit3);
+    UpDown3 = spinner("UpDown3", 3, 442, 4, Texty::HintUpDown3);
+    BtnVelkost = key("BtnVelkost", 480, 4, 75, Texty::HintBtnVelkost, [this] { M.BtnVelkostClick(); });
+
+    label("Label5", Texty::Label5, 8, 100);
+    StringGrid1 = new GridView(c, M, Refresh);
+    Pomenuj(StringGrid1, "StringGrid1", Texty::HintStringGrid1);
+    StringGrid1->setGeometry(32, 32, 523, 150);
+    Platforma.Register("StringGrid1", StringGrid1);
+
+    label("Label4", Texty::Label4, 8, 195);
+    EditKonst = field("EditKonst", 32, 192, 137, Texty::HintEditKonst);
+    new KlavesovyFilter(
+        EditKonst, [this](char32_t& k) { M.StringGrid1KeyPress(&M.EditKonst, k); },
+        [this] { M.EditKonst.Text = EditKonst->text().toStdString(); });
+    connect(EditKonst, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Udalost([&] { M.EditKonst.Text = text.toStdString(); }); });
+
+    CheckBox1 = new QCheckBox(QString::fromUtf8(Texty::CheckBox1), c);
+    Pomenuj(CheckBox1, "CheckBox1", Texty::HintCheckBox1);
+    CheckBox1->setGeometry(192, 194, 65, 17);
+    Platforma.Register("CheckBox1", CheckBox1);
+    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool checked) {
+        Udalost([&] {
+            M.CheckBox1.Checked = checked;
+            M.CheckBox1Click();
+        });
+    });
+    EditMod = display("EditMod", 256, 192, 25, nullptr);
+    UpDown4 = spinner("UpDown4", 4, 280, 190, nullptr);
+    BtnSpat = key("BtnSpat", 480, 190, 75, Texty::HintBtnSpat, [this] { M.BtnSpatClick(); });
+    BtnSpat->setIcon(ObrazokSpat());
+
+    auto* bevel = new QFrame(c);
+    bevel->setObjectName("Bevel1");
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(32, 222, 521, 2);
+
+    Button1 = key("Button1", 32, 232, 76, Texty::HintButton1, [this] { M.Button1Click(); });
+    BtnTransponovana =
+        key("BtnTransponovana", 123, 232, 75, Texty::HintBtnTransponovana, [this] { M.BtnTransponovanaClick(); });
+    BtnInverzna = key("BtnInverzna", 212, 232, 75, Texty::HintBtnInverzna, [this] { M.BtnInverznaClick(); });
+    BtnGEM = key("BtnGEM", 301, 232, 75, Texty::HintBtnGEM, [this] { M.BtnGEMClick(); });
+    BtnJEM = key("BtnJEM", 390, 232, 75, Texty::HintBtnJEM, [this] { M.BtnJEMClick(); });
+    BtnC = key("BtnC", 480, 232, 75, Texty::HintBtnC, [this] { M.BtnCClick(); });
+    BtnMS = key("BtnMS", 32, 264, 76, Texty::HintBtnMS, [this] { M.BtnMSClick(); });
+    Button6 = key("Button6", 123, 264, 75, Texty::HintButton6, [this] { M.Button6Click(M.Button6); });
+    Button7 = key("Button7", 212, 264, 75, Texty::HintButton7, [this] { M.Button6Click(M.Button7); });
+    Button8 = key("Button8", 301, 264, 75, Texty::HintButton8, [this] { M.Button6Click(M.Button8); });
+    Button9 = key("Button9", 390, 264, 75, Texty::HintButton9, [this] { M.Button6Click(M.Button9); });
+    BtnCE = key("BtnCE", 480, 264, 75, Texty::HintBtnCE, [this] { M.BtnCEClick(); });
+    BtnMR = key("BtnMR", 32, 296, 76, Texty::HintBtnMR, [this] { M.BtnMRClick(); });
+    BtnPlus = key("BtnPlus", 123, 296, 75, Texty::HintBtnPlus, [this] { M.BtnPlusClick(M.BtnPlus); });
+    BtnMinus = key("BtnMinus", 212, 296, 75, Texty::HintBtnMinus, [this] { M.BtnPlusClick(M.BtnMinus); });
+    BtnKrat = key("BtnKrat", 301, 296, 75, Texty::HintBtnKrat, [this] { M.BtnPlusClick(M.BtnKrat); });
+    BtnDeterminant =
+        key("BtnDeterminant", 390, 296, 75, Texty::HintBtnDeterminant, [this] { M.BtnDeterminantClick(); });
+    BtnRovnaSa = key("BtnRovnaSa", 480, 296, 75, Texty::HintBtnRovnaSa, [this] { M.BtnRovnaSaClick(); });
+    BtnTransponovana->setIcon(ObrazokMatice("T"));
+    BtnInverzna->setIcon(ObrazokMatice("-1"));
+    BtnTransponovana->setIconSize(QSize(30, 18));
+    BtnInverzna->setIconSize(QSize(30, 18));
+    BtnPlus->setFont(Pismo("MS Sans Serif", 13));
+    BtnMinus->setFont(Pismo("MS Sans Serif", 13));
+
+    ListBox1 = new QListWidget(c);
+    Pomenuj(ListBox1, "ListBox1", Texty::HintListBox1);
+    ListBox1->setGeometry(564, 8, 281, 313);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new RiadokLogu(ListBox1));
+    Platforma.Register("ListBox1", ListBox1);
+
+    // The menu.
+    auto item = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, handler] { Udalost(handler); });
+        return a;
+    };
+    QMenu* mEnu1 = menuBar()->addMenu(QString::fromUtf8(Texty::MEnu1));
+    mEnu1->setObjectName("MEnu1");
+    Elementrneriadkovopercie1 = item(mEnu1, "Elementrneriadkovopercie1", Texty::Elementrneriadkovopercie1, [this] {
+        M.Elementrneriadkovopercie1Click();
+        ShowTool(Tools[0]);
+    });
+    generovatMaticu = item(mEnu1, "generovatMaticu", Texty::generovatMaticu, [this] {
+        M.generovatMaticuClick();
+        ShowTool(Tools[3]);
+    });
+    mEnu1->addSeparator()->setObjectName("N1");
+    Vdynavrchu2 = item(mEnu1, "Vdynavrchu2", Texty::Vdynavrchu2, [this] { M.Vdynavrchu1Click(); });
+    Automatickyeditovahodnoty1 = item(mEnu1, "Automatickyeditovahodnoty1", Texty::Automatickyeditovahodnoty1,
+                                      [this] { M.Automatickyeditova1Click(); });
+    Vdynavrchu2->setCheckable(true);
+    Automatickyeditovahodnoty1->setCheckable(true);
+    mEnu1->addSeparator()->setObjectName("N3");
+    Koniec1 = item(mEnu1, "Koniec1", Texty::Koniec1, [this] { M.Koniec1Click(); });
+    QMenu* npoveda1 = menuBar()->addMenu(QString::fromUtf8(Texty::Npoveda1));
+    npoveda1->setObjectName("Npoveda1");
+    Nvod1 = item(npoveda1, "Nvod1", Texty::Nvod1, [this] {
+        M.Nvod1Click();
+        ShowTool(Tools[2]);
+    });
+    Podrobnnvodnawebe1 =
+        item(npoveda1, "Podrobnnvodnawebe1", Texty::Podrobnnvodnawebe1, [this] { M.Podrobnnvodnawebe1Click(); });
+    npoveda1->addSeparator()->setObjectName("N2");
+    Oprograme1 = item(npoveda1, "Oprograme1", Texty::Oprograme1, [this] {
+        M.Oprograme1Click();
+        ShowTool(Tools[1]);
+    });
+
+    // The Tab order; the read-only fields and the spinners are not in it.
+    const std::array<QWidget*, 24> order{
+        BtnVelkost,  ListBox1, StringGrid1, EditKonst, CheckBox1, BtnSpat, Button1,        BtnTransponovana,
+        BtnInverzna, BtnGEM,   BtnJEM,      BtnC,      BtnMS,     Button6, Button7,        Button8,
+        Button9,     BtnCE,    BtnMR,       BtnPlus,   BtnMinus,  BtnKrat, BtnDeterminant, BtnRovnaSa};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);
+    BtnVelkost->setFocus();
+    Obnov();
+}
+
+void TForm1::ShowTool(QWidget* window) {
+    // Showing a window that is already shown brings it to the front.
+    if (!window || !window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm1::FocusChanged(QWidget* old, QWidget* now) {
+    const auto inGrid = [this](QWidget* w) { return w && (w == StringGrid1 || StringGrid1->isAncestorOf(w)); };
+    if (now && now->window() == this) {
+        const std::string name = Platforma.NameOf(now);
+        if (!name.empty()) M.Focus = name;
+    }
+    // Only a move to another control of this window is an exit: activating
+    // another window leaves the grid its focus.
+    if (inGrid(old) && !inGrid(now) && now && now->window() == this) Udalost([&] { M.StringGrid1Exit(); });
+}
+
+void TForm1::Obnov() {
+    ZobrazText(Edit1, M.Edit1);
+    ZobrazText(Edit2, M.Edit2);
+    ZobrazText(Edit3, M.Edit3);
+    ZobrazText(EditKonst, M.EditKonst);
+    ZobrazText(EditMod, M.EditMod);
+    UpDown1->setEnabled(M.UpDown1.Enabled);
+    UpDown2->setEnabled(M.UpDown2.Enabled);
+    UpDown3->setEnabled(M.UpDown3.Enabled);
+    UpDown4->setEnabled(M.UpDown4.Enabled);
+    CheckBox1->setChecked(M.CheckBox1.Checked);
+    CheckBox1->setEnabled(M.CheckBox1.Enabled);
+
+    ZobrazKlaves(BtnVelkost, M.BtnVelkost, true);
+    ZobrazKlaves(BtnSpat, M.BtnSpat, true);
+    ZobrazKlaves(BtnMR, M.BtnMR, true);
+    ZobrazKlaves(BtnMS, M.BtnMS, true);
+    ZobrazKlaves(BtnCE, M.BtnCE, true);
+    ZobrazKlaves(BtnC, M.BtnC, true);
+    ZobrazKlaves(Button1, M.Button1, true);
+    ZobrazKlaves(BtnTransponovana, M.BtnTransponovana, false);
+    ZobrazKlaves(BtnInverzna, M.BtnInverzna, false);
+    ZobrazKlaves(BtnGEM, M.BtnGEM, true);
+    ZobrazKlaves(BtnJEM, M.BtnJEM, true);
+    ZobrazKlaves(BtnDeterminant, M.BtnDeterminant, true);
+    ZobrazKlaves(Button6, M.Button6, true);
+    ZobrazKlaves(Button7, M.Button7, true);
+    ZobrazKlaves(Button8, M.Button8, true);
+    ZobrazKlaves(Button9, M.Button9, true);
+    ZobrazKlaves(BtnPlus, M.BtnPlus, true);
+    ZobrazKlaves(BtnMinus, M.BtnMinus, true);
+    ZobrazKlaves(BtnKrat, M.BtnKrat, true);
+    ZobrazKlaves(BtnRovnaSa, M.BtnRovnaSa, true);
+
+    Vdynavrchu2->setChecked(M.Vdynavrchu2.Checked);
+    Automatickyeditovahodnoty1->setChecked(M.Automatickyeditovahodnoty1.Checked);
+
+    StringGrid1->Sync();
+
+    // The step log grows by appending; it starts over when it was cleared.
+    if (M.ListBox1.Clears() != ShownClears || M.ListBox1.Count() < ShownLines) {
+        ListBox1->clear();
+        ShownClears = M.ListBox1.Clears();
+        ShownLines = 0;
+    }
+    const auto& items = M.ListBox1.Items();
+    for (; ShownLines < items.size(); ++ShownLines)
+        ListBox1->addItem(Q(items[ShownLines]));
+
+    const QSize client(M.ClientWidth, M.ClientHeight);
+    if (centralWidget()->size() != client || centralWidget()->minimumSize() != client)
+        centralWidget()->setFixedSize(client);
+
+    if (M.StayOnTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, M.StayOnTop);
+        // Changing the flags hides the window.
+        if (shown) show();
+    }
+
+    if (M.Ended && isVisible()) close();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (Centered) return;
+    Centered = true;
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program; the tool windows go with it.
+    M.Visible = false;
+    M.Ended = true;
+    for (QWidget* tool : Tools)
+        if (tool) tool->close();
+    event->accept();
+}
+
+} // namespace zorvik::qt

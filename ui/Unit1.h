@@ -1,0 +1,70 @@
+// The main window: the grid, the step log, the keys and the menu over the
+// core's TForm1. Every event goes to the core method of the same name; the
+// widgets then show the model.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include <QMainWindow>
+
+#include "ui/QtPlatforma.h"
+#include "workspace/Form1.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zorvik::qt {
+
+class GridView;
+class Spinner;
+
+class TForm1 : public QMainWindow {
+public:
+    TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void()> refresh);
+
+    zorvik::TForm1& M;
+
+    // The tool windows, shown and hidden as their models say.
+    std::array<QWidget*, 4> Tools{};
+
+    QLineEdit *Edit1, *Edit2, *Edit3, *EditKonst, *EditMod;
+    Spinner *UpDown1, *UpDown2, *UpDown3, *UpDown4;
+    GridView* StringGrid1;
+    QListWidget* ListBox1;
+    QCheckBox* CheckBox1;
+    QPushButton *BtnVelkost, *BtnSpat, *BtnMR, *BtnMS, *BtnCE, *BtnC;
+    QPushButton *Button1, *BtnTransponovana, *BtnInverzna, *BtnGEM, *BtnJEM, *BtnDeterminant;
+    QPushButton *Button6, *Button7, *Button8, *Button9;
+    QPushButton *BtnPlus, *BtnMinus, *BtnKrat, *BtnRovnaSa;
+    QAction *Elementrneriadkovopercie1, *generovatMaticu, *Vdynavrchu2, *Automatickyeditovahodnoty1, *Koniec1;
+    QAction *Nvod1, *Podrobnnvodnawebe1, *Oprograme1;
+
+    // Shows the model.
+    void Obnov();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    template <class F> void Udalost(F&& handler) {
+        handler();
+        Refresh();
+    }
+    void FocusChanged(QWidget* old, QWidget* now);
+    void ShowTool(QWidget* window);
+
+    QtPlatforma& Platforma;
+    std::function<void()> Refresh;
+    std::uint64_t ShownClears = 0;
+    std::size_t ShownLines = 0;
+    bool Centered = false;
+};
+
+} // namespace zorvik::qt

@@ -1,0 +1,101 @@
+#include "ui/Unit3.h"
+
+#include <QMouseEvent>
+
+#include "forms/Aplikacia.h"
+#include "forms/Nastavenia.h"
+#include "forms/Texty.h"
+#include "ui/Obrazky.h"
+#include "ui/Pismo.h"
+
+namespace zorvik::qt {
+
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+} // namespace
+
+OdkazLabel::OdkazLabel(QWidget* parent, zorvik::TForm_vlastnosti& model, std::function<void()> refresh)
+    : QLabel(parent), M(model), Refresh(std::move(refresh)) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void OdkazLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    M.Label9MouseEnter();
+    Refresh();
+}
+
+void OdkazLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    M.Label9MouseLeave();
+    Refresh();
+}
+
+void OdkazLabel::mousePressEvent(QMouseEvent* event) {
+    Pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void OdkazLabel::mouseReleaseEvent(QMouseEvent* event) {
+    // A click is a press and a release of the left button over the label.
+    const bool click = Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    Pressed = false;
+    event->accept();
+    if (!click) return;
+    M.Label9Click();
+    Refresh();
+}
+
+TForm_vlastnosti::TForm_vlastnosti(zorvik::TForm_vlastnosti& model, QtPlatforma&, std::function<void()> refresh)
+    : NastrojoveOkno(model.Visible, Stred::Obrazovka, refresh,
+                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      M(model) {
+    setObjectName("Form_vlastnosti");
+    setWindowTitle(Q(TextyOkien::VlastnostiCaption));
+    setWindowIcon(IkonaProgramu());
+    setFont(PismoOkna());
+    setFixedSize(362, 204);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setAccessibleName("Image1");
+    Image1->setGeometry(16, 16, 102, 102);
+    Image1->setPixmap(Emblem().scaled(102, 102, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    auto label = [this](QLabel* l, const char* name, QString text, int x, int y, QFont font) {
+        l->setText(text);
+        l->setObjectName(name);
+        l->setAccessibleName(name);
+        l->setFont(font);
+        l->move(x, y);
+        l->adjustSize();
+    };
+    const QFont plain = PismoOkna();
+    const QFont bold = Pismo("MS Sans Serif", 11, true);
+    label(new QLabel(this), "Label1", Q(TextyOkien::VlastnostiLabel1), 144, 16, Pismo("MS Sans Serif", 23, true));
+    label(new QLabel(this), "Label2", Q(TextyOkien::VlastnostiLabel2), 144, 72, bold);
+    label(new QLabel(this), "Label6", Q(Nastavenia::Verzia), 232, 72, plain);
+    label(new QLabel(this), "Label3", Q(TextyOkien::VlastnostiLabel3), 144, 104, bold);
+    label(new QLabel(this), "Label8", Q(Nastavenia::DatumVerzie), 232, 104, plain);
+    label(new QLabel(this), "Label4", Q(TextyOkien::VlastnostiLabel4), 144, 136, bold);
+    label(new QLabel(this), "Label7", Q(Nastavenia::Vyrobca), 232, 136, plain);
+    label(new QLabel(this), "Label5", Q(TextyOkien::VlastnostiLabel5), 144, 168, bold);
+    Label9 = new OdkazLabel(this, M, Refresh);
+    QFont link = plain;
+    link.setUnderline(true);
+    label(Label9, "Label9", Q(Nastavenia::WebZobrazeny), 232, 168, link);
+    Obnov();
+}
+
+void TForm_vlastnosti::Obnov() {
+    const QColor color = M.Label9Color == FarbaOdkazu::Blue ? QColor(0, 0, 255) : QColor(0, 0, 128);
+    QPalette p = Label9->palette();
+    if (p.color(QPalette::WindowText) != color) {
+        p.setColor(QPalette::WindowText, color);
+        Label9->setPalette(p);
+    }
+    ZobrazViditelnost();
+}
+
+} // namespace zorvik::qt
