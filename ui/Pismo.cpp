@@ -1,5 +1,6 @@
 #include "ui/Pismo.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace zorvik::qt {
@@ -24,5 +25,15 @@ QFont Pismo(const char* family, int pixels, bool bold) {
 
 // 8 points at the 96 dots per inch the layout was made for.
 QFont PismoOkna() { return Pismo("MS Sans Serif", 11); }
+
+QFont PismoNapovedy() {
+    QFont f = Pismo("Courier New", 12);
+    f.setStyleHint(QFont::Monospace);
+    // Courier New 12 pixels high advances 7 whole pixels a character; the
+    // substitute's 7.19 would make the Help view wrap lines that fit there.
+    const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('m'));
+    if (advance > 7) f.setLetterSpacing(QFont::AbsoluteSpacing, 7 - advance);
+    return f;
+}
 
 } // namespace zorvik::qt

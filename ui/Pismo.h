@@ -16,4 +16,7 @@ QFont Pismo(const char* family, int pixels, bool bold = false);
 // "MS Sans Serif" 8 point: the font of every window.
 QFont PismoOkna();
 
+// "Courier New" 12 pixels high: the Help text.
+QFont PismoNapovedy();
+
 } // namespace zorvik::qt

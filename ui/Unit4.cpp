@@ -48,7 +48,9 @@ Tform_napoveda::Tform_napoveda(zorvik::Tform_napoveda& model, QtPlatforma& platf
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-    RichEdit1->setFont(Pismo("Courier New", 12));
+    RichEdit1->setFont(PismoNapovedy());
+    // The rich edit's text starts a pixel or two from its border.
+    RichEdit1->document()->setDocumentMargin(2);
     QPalette p = RichEdit1->palette();
     p.setColor(QPalette::Text, Qt::black);
     RichEdit1->setPalette(p);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -85,6 +86,9 @@ private slots:
         QCOMPARE(QFontInfo(E->W().BtnGEM->font()).family(), QString("Liberation Sans"));
         QCOMPARE(QFontInfo(E->W().BtnGEM->font()).pixelSize(), 11);
         QCOMPARE(QFontInfo(E->P->form_napoveda->RichEdit1->font()).family(), QString("Liberation Mono"));
+        // Courier New's whole-pixel advance, so that the Help lines wrap where they did.
+        const QFontMetricsF help(E->P->form_napoveda->RichEdit1->font());
+        QCOMPARE(qRound(help.horizontalAdvance(QString(10, 'm'))), 70);
     }
 
     void tabOrder() {
