@@ -1,8 +1,13 @@
 // Gaussian elimination of an augmented matrix, its row simplification and the
 // separator lines drawn over the grid afterwards.
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/Texty.h"
 #include "workspace/Form1.h"
@@ -15,8 +20,6 @@ namespace {
 
 constexpr int PocetKrokovDelitela = 10000;
 constexpr Extended Mierka = 10000; // four decimal places
-// 2^63: a scaled magnitude from here on has no signed 64-bit integer.
-constexpr Extended HranicaInt64 = 9223372036854775808.0L;
 
 } // namespace
 
@@ -36,54 +39,166 @@ bool TForm1::ZmenVeduciPrvokGEM(TMatica& A, int a, int b) {
     return A(a, b) != 0;
 }
 
-double TForm1::NajdiDelitela(double x, double y) {
-    if (x == 0) return y;
-    if (y == 0) return x;
-    const Extended sx = std::fabs(static_cast<Extended>(x)) * Mierka;
-    const Extended sy = std::fabs(static_cast<Extended>(y)) * Mierka;
-    // Beyond the integer range there is no common divisor to find: answer 1,
-    // which leaves the row as it is.
-    if (sx >= HranicaInt64 || sy >= HranicaInt64) return 1;
-    std::int64_t X = std::llrint(sx); // to nearest, ties to even
-    std::int64_t Y = std::llrint(sy);
-    if (X == Y) return static_cast<double>(static_cast<Extended>(X) / Mierka);
-    // Subtracting zero never ends; the search gives up after its 10000 steps.
-    if (X == 0 || Y == 0) return 1;
-    // Euclid by subtraction, counted one subtraction at a time but taken a run
-    // at a time: while one side stays larger, q subtractions happen in a row.
-    std::int64_t odcitani = 0;
+namespace {
+
+// |x| x 10000 rounded to the nearest whole number, ties to even, or -1 when
+// that has no signed 64-bit integer. The product of a 53-bit significand and
+// 10000 = 625 x 2^4 needs at most 63 bits, so in extended precision it is
+// exact, and so it is here in integers: the significand times 625, shifted.
+// This keeps the x87 unit, and the switch of its rounding mode that a
+// conversion to an integer costs, out of a search that runs for every row at
+// every elimination step.
+std::int64_t Skaluj(double x) {
+    static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<Extended>::digits >= 63,
+                  "the scaled product must be exact");
+    std::uint64_t bity;
+    std::memcpy(&bity, &x, sizeof bity);
+    int exponent = static_cast<int>((bity >> 52) & 0x7FF);
+    std::uint64_t vyznamna = bity & ((std::uint64_t{1} << 52) - 1);
+    if (exponent == 0)
+        exponent = 1; // subnormal: no implicit bit
+    else
+        vyznamna |= std::uint64_t{1} << 52;
+    // |x| = vyznamna x 2^(exponent - 1075), and 10000 = 625 x 2^4.
+    const std::uint64_t M = vyznamna * 625; // below 2^63
+    const int posun = exponent - 1075 + 4;
+    if (posun >= 0) {
+        if (posun >= 63 || M >= (std::uint64_t{1} << (63 - posun))) return -1;
+        return static_cast<std::int64_t>(M << posun);
+    }
+    const int k = -posun;
+    if (k >= 64) return 0; // M / 2^k is below one half
+    std::uint64_t q = M >> k;
+    const std::uint64_t zvysok = M & ((std::uint64_t{1} << k) - 1);
+    const std::uint64_t polovica = std::uint64_t{1} << (k - 1);
+    if (zvysok > polovica || (zvysok == polovica && (q & 1) != 0)) ++q;
+    return static_cast<std::int64_t>(q);
+}
+
+// Euclid by subtraction on X != Y, both positive. The subtractions are counted
+// one by one but taken a run at a time: while one side stays the larger, q of
+// them happen in a row. Answers the common value, or 0 when the count reaches
+// the limit (even on the subtraction that made both sides equal).
+template <class Cele> Cele Euklid(Cele X, Cele Y) {
+    Cele odcitani = 0;
     for (;;) {
-        std::int64_t& vacsi = X > Y ? X : Y;
-        const std::int64_t mensi = X > Y ? Y : X;
-        const std::int64_t q = vacsi / mensi;
-        const std::int64_t zvysok = vacsi % mensi;
+        if (X < Y) std::swap(X, Y);
+        // Most runs are one or two subtractions long; a division only for longer ones.
+        Cele q, zvysok = X - Y;
+        if (zvysok < Y) {
+            q = 1;
+        } else if (zvysok - Y < Y) {
+            q = 2;
+            zvysok -= Y;
+        } else {
+            q = X / Y;
+            zvysok = X - q * Y;
+        }
         // With no remainder the run stops one short, when both sides are equal.
-        const std::int64_t beh = zvysok == 0 ? q - 1 : q;
-        if (odcitani + beh >= PocetKrokovDelitela) return 1;
+        const Cele beh = zvysok == 0 ? q - 1 : q;
+        if (beh >= PocetKrokovDelitela - odcitani) return 0;
         odcitani += beh;
-        if (zvysok == 0) return static_cast<double>(static_cast<Extended>(mensi) / Mierka);
-        vacsi = zvysok;
+        if (zvysok == 0) return Y;
+        X = zvysok;
     }
 }
 
-void TForm1::ZjednodusRiadky(TMatica& A, int n) {
-    if (RozsirenaMatica || Zvysky()) return;
-    for (int i = 1; i <= PocetRiadkov; ++i) {
+// What the row simplification of one elimination last saw of each row that it
+// left alone. The divisor depends on the row's values only, so a row that is
+// still the same needs no new search; GEM simplifies at every step, and most
+// rows above the pivot no longer change.
+struct NezmeneneRiadky {
+    std::array<std::array<double, MaxStlpcov>, MaxRiadkov> Hodnoty;
+    std::array<bool, MaxRiadkov> Platne{};
+};
+
+const double* Riadok(const TMatica& A, int i) { return &A.Prvky[static_cast<std::size_t>((i - 1) * MaxStlpcov)]; }
+
+} // namespace
+
+namespace {
+
+// The search on the two scaled magnitudes: their common value, or -1 when the
+// answer is 1.
+std::int64_t Hladaj(std::int64_t X, std::int64_t Y) {
+    // Beyond the integer range there is no common divisor to find: answer 1,
+    // which leaves the row as it is.
+    if (X < 0 || Y < 0) return -1;
+    if (X == Y) return X;
+    // Subtracting zero never ends; the search gives up after its 10000 steps.
+    if (X == 0 || Y == 0) return -1;
+    constexpr std::int64_t Max32 = std::numeric_limits<std::uint32_t>::max();
+    const std::int64_t g = X <= Max32 && Y <= Max32
+                               ? Euklid<std::uint32_t>(static_cast<std::uint32_t>(X), static_cast<std::uint32_t>(Y))
+                               : Euklid<std::int64_t>(X, Y);
+    return g == 0 ? -1 : g;
+}
+
+double Hodnota(std::int64_t g) { return static_cast<double>(static_cast<Extended>(g) / Mierka); }
+
+// The divisor of a row so far: a value, or the scaled whole number g (>= 0)
+// that a search found, whose value g / 10000 is worked out only when needed.
+// Below 2^51 that value scales back to g exactly (it is g / 10000 within about
+// 2^-53 relative), so the next search of the row starts from g itself.
+struct Delitel {
+    double Hodnota;
+    std::int64_t G;
+};
+constexpr std::int64_t PresneSpat = std::int64_t{1} << 51;
+
+double HodnotaDelitela(Delitel d) { return d.G >= 0 ? Hodnota(d.G) : d.Hodnota; }
+
+// NajdiDelitela(d, y) for the divisor so far.
+Delitel Dalsi(Delitel d, double y) {
+    if (d.G >= 0 ? d.G == 0 : d.Hodnota == 0) return {y, -1};
+    if (y == 0) return d;
+    const std::int64_t X = d.G >= 0 && d.G < PresneSpat ? d.G : Skaluj(HodnotaDelitela(d));
+    const std::int64_t g = Hladaj(X, Skaluj(y));
+    if (g < 0) return {1, -1};
+    return {0, g};
+}
+
+} // namespace
+
+double TForm1::NajdiDelitela(double x, double y) { return HodnotaDelitela(Dalsi({x, -1}, y)); }
+
+namespace {
+
+void Zjednodus(TForm1& F, TMatica& A, int n, NezmeneneRiadky* pamat) {
+    if (F.RozsirenaMatica || F.Zvysky()) return;
+    const auto velkost = static_cast<std::size_t>(n) * sizeof(double);
+    for (int i = 1; i <= F.PocetRiadkov; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        if (pamat && pamat->Platne[k] && std::memcmp(pamat->Hodnoty[k].data(), Riadok(A, i), velkost) == 0) continue;
         double d;
         if (n >= 2) {
-            d = NajdiDelitela(A(i, 1), A(i, 2));
-            for (int c = 3; c <= n; ++c)
-                d = NajdiDelitela(d, A(i, c));
+            Delitel delitel{A(i, 1), -1};
+            for (int c = 2; c <= n; ++c)
+                delitel = Dalsi(delitel, A(i, c));
+            d = HodnotaDelitela(delitel);
         } else {
             d = A(i, 1);
         }
-        if (d == 1 || d == 0) continue;
+        if (d == 1 || d == 0) {
+            if (pamat) {
+                std::memcpy(pamat->Hodnoty[k].data(), Riadok(A, i), velkost);
+                pamat->Platne[k] = true;
+            }
+            continue;
+        }
+        // A divided row may still have a divisor other than 1 (the scaled
+        // magnitudes are rounded), so it is searched again next time.
+        if (pamat) pamat->Platne[k] = false;
         for (int c = 1; c <= n; ++c)
             A(i, c) = Uloz(static_cast<Extended>(A(i, c)) / d);
-        Log({});
-        Log(T::VetaRiadok(i, T::SomPredelil, ReToStr(d, 5)));
+        F.Log({});
+        F.Log(T::VetaRiadok(i, T::SomPredelil, F.ReToStr(d, 5)));
     }
 }
+
+} // namespace
+
+void TForm1::ZjednodusRiadky(TMatica& A, int n) { Zjednodus(*this, A, n, nullptr); }
 
 int TForm1::HodnostNerozsirenej(const TMatica& A) const {
     int h = 0;
@@ -99,14 +214,15 @@ int TForm1::HodnostNerozsirenej(const TMatica& A) const {
 }
 
 void TForm1::GEM(TMatica& A) {
-    ZjednodusRiadky(A, PocetStlpcov);
+    NezmeneneRiadky nezmenene;
+    Zjednodus(*this, A, PocetStlpcov, &nezmenene);
     // The widened matrix of the inverse is eliminated over its left half only,
     // though every row addition runs across the whole width.
     const int b = RozsirenaMatica ? PocetStlpcov / 2 : PocetStlpcov;
     const bool zvysky = Zvysky();
     const int p = Modul();
     for (int i = 1; i <= b - 1; ++i) {
-        if (!zvysky) ZjednodusRiadky(A, PocetStlpcov);
+        if (!zvysky) Zjednodus(*this, A, PocetStlpcov, &nezmenene);
         Log({});
         if (i >= PocetRiadkov || !ZmenVeduciPrvokGEM(A, i, i)) continue;
         for (int j = i + 1; j <= PocetRiadkov; ++j) {

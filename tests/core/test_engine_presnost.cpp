@@ -1,6 +1,7 @@
 // The arithmetic of the engine: the common divisor, the residue multiplier and
 // the cases where holding products and sums in extended precision is the point.
 #include <cstdint>
+#include <random>
 #include <utility>
 
 #include "test_engine_pomoc.h"
@@ -170,6 +171,99 @@ TEST(NajdiDelitela, CountsEverySubtractionLikeTheStepByStepSearch) {
     }
     for (auto [x, y] : dvojice)
         ASSERT_EQ(TForm1::NajdiDelitela(x, y), DelitelPoJednom(x * 10000LL, y * 10000LL)) << x << ", " << y;
+}
+
+} // namespace
+} // namespace zorvik::testy_motora
+
+namespace zorvik::testy_motora {
+namespace {
+
+// The common divisor exactly as the procedure reads: scale in extended
+// precision, round to even, subtract one step at a time.
+double DelitelDoslovne(double x, double y) {
+    if (x == 0) return y;
+    if (y == 0) return x;
+    const long double sx = std::rint(std::fabs(static_cast<long double>(x)) * 10000.0L);
+    const long double sy = std::rint(std::fabs(static_cast<long double>(y)) * 10000.0L);
+    if (sx >= 0x1p63L || sy >= 0x1p63L) return 1; // no signed 64-bit integer: no divisor
+    auto X = static_cast<std::int64_t>(sx), Y = static_cast<std::int64_t>(sy);
+    int kroky = 0;
+    while (X != Y) {
+        if (X > Y)
+            X -= Y;
+        else
+            Y -= X;
+        if (++kroky == 10000) return 1;
+    }
+    return static_cast<double>(static_cast<long double>(X) / 10000);
+}
+
+// Values of the kinds an elimination produces: whole numbers, fractions with
+// few and with many digits, tiny leftovers, huge values, both signs.
+double NahodnaHodnota(std::mt19937_64& g) {
+    std::uniform_int_distribution<int> druh(0, 7), cele(-40, 40), mocnina(-320, 300);
+    std::uniform_real_distribution<double> pomer(-50, 50);
+    switch (druh(g)) {
+    case 0:
+        return cele(g);
+    case 1:
+        return cele(g) / 4.0;
+    case 2:
+        return static_cast<double>(cele(g)) / (1 + std::abs(cele(g)));
+    case 3:
+        return pomer(g);
+    case 4:
+        return cele(g) * 0.0001;
+    case 5:
+        return std::ldexp(pomer(g), mocnina(g) / 8);
+    case 6:
+        return std::ldexp(pomer(g), mocnina(g));
+    default:
+        return 0;
+    }
+}
+
+TEST(NajdiDelitela, AgreesWithTheProcedureOnValuesOfEveryKind) {
+    std::mt19937_64 g(2024);
+    for (int i = 0; i < 40000; ++i) {
+        const double x = NahodnaHodnota(g), y = NahodnaHodnota(g);
+        const double ocakavane = DelitelDoslovne(x, y), d = TForm1::NajdiDelitela(x, y);
+        ASSERT_TRUE(d == ocakavane && std::signbit(d) == std::signbit(ocakavane))
+            << std::hexfloat << x << ", " << y << ": " << d << " instead of " << ocakavane;
+    }
+    // Where the rounding of the scaled value decides: ties go to even.
+    EXPECT_EQ(TForm1::NajdiDelitela(0.00015, 0.00045), DelitelDoslovne(0.00015, 0.00045));
+    EXPECT_EQ(TForm1::NajdiDelitela(0x1.0p-14, 3), DelitelDoslovne(0x1.0p-14, 3));
+}
+
+using Zjednodusenie = Motor;
+
+TEST_F(Zjednodusenie, RowsAreDividedByTheDivisorOfTheWholeRow) {
+    std::mt19937_64 g(7);
+    std::uniform_int_distribution<int> sirka(1, 8);
+    for (int i = 0; i < 3000; ++i) {
+        const int n = sirka(g);
+        Riadky riadok(1);
+        for (int c = 0; c < n; ++c)
+            riadok[0].push_back(NahodnaHodnota(g));
+        double d = riadok[0][0];
+        for (int c = 1; c < n; ++c)
+            d = DelitelDoslovne(d, riadok[0][static_cast<std::size_t>(c)]);
+        Riadky ocakavane = riadok;
+        if (d != 1 && d != 0)
+            for (auto& x : ocakavane[0])
+                x = static_cast<double>(static_cast<long double>(x) / d);
+        Nastav(riadok);
+        F.ListBox1.Clear();
+        try {
+            F.ZjednodusRiadky(F.Matica, n);
+        } catch (const ArithmeticFault&) {
+            continue; // a division by a tiny divisor may overflow; that ends the action elsewhere
+        }
+        ASSERT_EQ(Blok(), ocakavane) << "row " << i;
+        EXPECT_EQ(Log().empty(), d == 1 || d == 0);
+    }
 }
 
 } // namespace
