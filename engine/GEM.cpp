@@ -114,10 +114,6 @@ struct NezmeneneRiadky {
 
 const double* Riadok(const TMatica& A, int i) { return &A.Prvky[static_cast<std::size_t>((i - 1) * MaxStlpcov)]; }
 
-} // namespace
-
-namespace {
-
 // The search on the two scaled magnitudes: their common value, or -1 when the
 // answer is 1.
 std::int64_t Hladaj(std::int64_t X, std::int64_t Y) {
