@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace zorvik::qt {
 
@@ -15,7 +16,11 @@ KlavesovyFilter::KlavesovyFilter(QLineEdit* edit, std::function<void(char32_t&)>
 }
 
 bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Edit || event->type() != QEvent::KeyPress || Sending) return false;
+    if (watched != Edit || Sending) return false;
+    // The middle button pastes the X selection, which would not pass the filter either.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Paste)) return true;
     const QString text = key->text();

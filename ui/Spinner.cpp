@@ -20,8 +20,6 @@ Spinner::Spinner(QWidget* parent, std::function<void(Smer)> click) : QWidget(par
         b->setAutoRepeatInterval(100);
         b->setIconSize(QSize(7, 5));
     }
-    Up->setAccessibleName("hore");
-    Down->setAccessibleName("dole");
     connect(Up, &QToolButton::clicked, this, [click] { click(Smer::Up); });
     connect(Down, &QToolButton::clicked, this, [click] { click(Smer::Down); });
 }

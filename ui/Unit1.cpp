@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 
 #include "forms/Aplikacia.h"
 #include "ui/KlavesovyFilter.h"
@@ -98,6 +99,8 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     auto spinner = [this, c](const char* name, int index, int x, int y, const char* hint) {
         auto* s = new Spinner(c, [this, index](Smer smer) { Udalost([&] { M.KlikSpinner(index, smer); }); });
         Pomenuj(s, name, hint);
+        s->Up->setAccessibleName(QString(name) + ".Up");
+        s->Down->setAccessibleName(QString(name) + ".Down");
         s->setGeometry(x, y, 17, 25);
         return s;
     };

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "Pomocnik.h"
 #include "ui/Spinner.h"
@@ -31,7 +33,7 @@ private slots:
     }
     void cleanup() {
         E.reset();
-        QVERIFY2(!Straz->Found, qPrintable("unexpected modal dialog: " + Straz->Title));
+        if (Straz) QVERIFY2(!Straz->Found, qPrintable("unexpected modal dialog: " + Straz->Title));
         Straz.reset();
     }
 
@@ -211,6 +213,34 @@ private slots:
         QCOMPARE(E->Grid()->currentIndex(), E->Grid()->model()->index(0, 1));
         QVERIFY(E->Grid()->HasFocusWithin());
         QCOMPARE(E->W().ListBox1->count(), 0);
+    }
+
+    void theStandardBox() {
+        // This test expects the one modal box it provokes, so the guard stands down.
+        Straz.reset();
+        E->P->Platforma.ShowBox = &QtPlatforma::ShowMessageBox;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        E->Klik(E->W().Button1);
+        QCOMPARE(title, QString("Chyba vstupu"));
+        QCOMPARE(text, QString::fromUtf8(zorvik::Texty::NevyplnenaMatica.data()));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!QApplication::activeModalWidget());
+        // After the box the grid has the window's focus (the window itself
+        // becomes active again when the desktop says so).
+        QWidget* focus = E->W().focusWidget();
+        QVERIFY(focus == E->Grid() || E->Grid()->isAncestorOf(focus));
     }
 
     void dimensionSpinners() {
