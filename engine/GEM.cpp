@@ -243,15 +243,6 @@ void TForm1::GEM(TMatica& A) {
 void TForm1::NakresliCiary() {
     constexpr int W = TStringGrid::DefaultColWidth + 1;
     constexpr int H = TStringGrid::DefaultRowHeight + 1;
-    // The window repaints every cell just written, which wipes lines drawn
-    // earlier also where a text came out the same; the model keeps lines until
-    // a text or the shape changes, so a change of shape there and back stands
-    // in for that repaint.
-    if (!StringGrid1.Lines().empty()) {
-        const int stlpce = StringGrid1.ColCount();
-        StringGrid1.SetColCount(stlpce + 1);
-        StringGrid1.SetColCount(stlpce);
-    }
     const int x = (PocetStlpcov - 1) * W;
     StringGrid1.DrawLine({x, 0, x, PocetRiadkov * H});
     const int r = HodnostNerozsirenej(Matica);

@@ -9,9 +9,9 @@ void TStringGrid::Zmena() {
 }
 
 void TStringGrid::SetCell(int col, int row, std::string text) {
-    auto& t = Texty[Index(col, row)];
-    if (t == text) return;
-    t = std::move(text);
+    // Writing a cell repaints it, which wipes what was drawn over it, also
+    // when the text comes out the same.
+    Texty[Index(col, row)] = std::move(text);
     Zmena();
 }
 

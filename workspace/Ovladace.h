@@ -39,7 +39,8 @@ struct TCiara {
 };
 
 // The grid keeps a text for each of its 7 x 16 positions whatever its visible
-// size. Lines drawn over it stay until its texts or its shape next change.
+// size. Lines drawn over it stay until a text is next written or the shape
+// changes.
 class TStringGrid {
 public:
     static constexpr int DefaultColWidth = 64;

@@ -18,13 +18,12 @@ TEST(Grid, KeepsHiddenTextsAcrossShapeChanges) {
     EXPECT_EQ(g.Cell(4, 3), "7");
 }
 
-TEST(Grid, LinesLastUntilTextsOrShapeChange) {
+TEST(Grid, LinesLastUntilATextIsWrittenOrTheShapeChanges) {
     TStringGrid g;
     g.DrawLine({0, 0, 0, 84});
-    g.SetCell(0, 0, ""); // same text: nothing changed
-    g.SetRowCount(4);    // same shape
+    g.SetRowCount(4); // the same shape
     EXPECT_EQ(g.Lines().size(), 1u);
-    g.SetCell(0, 0, "1");
+    g.SetCell(0, 0, ""); // a write repaints the cell, even with the same text
     EXPECT_TRUE(g.Lines().empty());
     g.DrawLine({0, 0, 0, 84});
     g.SetColCount(3);
