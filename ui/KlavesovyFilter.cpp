@@ -1,6 +1,7 @@
 #include "ui/KlavesovyFilter.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +21,16 @@ bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
     // The middle button pastes the X selection, which would not pass the filter either.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
         return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    // A character composed by the input method (a dead key, say) arrives as
+    // its commit string rather than as a key.
+    if (event->type() == QEvent::InputMethod) {
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (im->commitString().isEmpty()) return false;
+        QString typed;
+        if (!Filtruj(im->commitString(), typed)) return false;
+        if (!typed.isEmpty()) Posli(Qt::Key_unknown, Qt::NoModifier, typed, false);
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Paste)) return true;
@@ -29,6 +40,12 @@ bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
     if ((key->modifiers() & Qt::ControlModifier) || text == QChar(0x7F)) return false;
 
     QString typed;
+    if (!Filtruj(text, typed)) return false;
+    if (!typed.isEmpty()) Posli(key->key(), key->modifiers(), typed, key->isAutoRepeat());
+    return true;
+}
+
+bool KlavesovyFilter::Filtruj(const QString& text, QString& typed) {
     bool changed = false;
     for (char32_t c : text.toUcs4()) {
         if (Before) Before();
@@ -37,13 +54,14 @@ bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
         if (k != c) changed = true;
         if (k != 0) typed += QString::fromUcs4(&k, 1);
     }
-    if (!changed) return false;
-    if (typed.isEmpty()) return true;
-    QKeyEvent translated(QEvent::KeyPress, key->key(), key->modifiers(), typed, key->isAutoRepeat());
+    return changed;
+}
+
+void KlavesovyFilter::Posli(int key, Qt::KeyboardModifiers modifiers, const QString& typed, bool repeat) {
+    QKeyEvent translated(QEvent::KeyPress, key, modifiers, typed, repeat);
     Sending = true;
     QCoreApplication::sendEvent(Edit, &translated);
     Sending = false;
-    return true;
 }
 
 } // namespace zorvik::qt

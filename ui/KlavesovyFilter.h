@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QObject>
+#include <QString>
 
 class QLineEdit;
 
@@ -21,6 +22,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs each character through the filter; answers whether any was changed
+    // or discarded, with what is left to type in typed.
+    bool Filtruj(const QString& text, QString& typed);
+    // Types text into the edit as one key press that the filter lets by.
+    void Posli(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool repeat);
+
     QLineEdit* Edit;
     std::function<void(char32_t&)> Filter;
     std::function<void()> Before;

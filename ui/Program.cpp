@@ -33,11 +33,16 @@ Program::Program() : Aplikacia(Platforma) {
     Refresh();
 }
 
-Program::~Program() { Platforma.Refresh = nullptr; }
+Program::~Program() {
+    // The windows go one by one; none may be shown the model meanwhile.
+    Closing = true;
+    Platforma.Refresh = nullptr;
+}
 
 void Program::Refresh() {
     // A handler may run inside another one's refresh (a box, the event queue);
     // the outer refresh then goes round once more.
+    if (Closing) return;
     if (Refreshing) {
         Again = true;
         return;

@@ -35,6 +35,7 @@ public:
     void Refresh();
 
 private:
+    bool Closing = false;
     bool Refreshing = false;
     bool Again = false;
 };

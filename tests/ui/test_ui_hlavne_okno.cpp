@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -147,6 +148,13 @@ private slots:
         Prepis(E->W().EditKonst, QString::fromUtf8("-šť.é"));
         QCOMPARE(E->W().EditKonst->text(), QString("-35,0"));
         QCOMPARE(E->M().EditKonst.Text, std::string("-35,0"));
+        // A character composed by the input method passes the same filter.
+        for (const char* composed : {"\xc3\xa4", "\xc3\xad"}) { // "ä" is refused, "í" types 9
+            QInputMethodEvent im;
+            im.setCommitString(QString::fromUtf8(composed));
+            QApplication::sendEvent(E->W().EditKonst, &im);
+        }
+        QCOMPARE(E->W().EditKonst->text(), QString("-35,09"));
     }
 
     void arrowKeysMoveBetweenCells() {
@@ -197,9 +205,21 @@ private slots:
     }
 
     void koniecEndsTheProgram() {
+        // The tool windows close with the main window.
+        E->Menu("Elementrneriadkovopercie1");
+        E->Menu("Nvod1");
+        QVERIFY(E->P->Form2->isVisible());
         E->Menu("Koniec1");
         QVERIFY(!E->W().isVisible());
         QVERIFY(E->M().Ended);
+        QVERIFY(!E->P->Form2->isVisible());
+        QVERIFY(!E->P->form_napoveda->isVisible());
+    }
+
+    void closeBoxEndsTheProgram() {
+        E->W().close();
+        QVERIFY(E->M().Ended);
+        QVERIFY(!E->M().Visible);
     }
 
     void emptyGridIsReported() {
