@@ -1,7 +1,9 @@
 #include "bench/HolaAritmetika.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "workspace/Aritmetika.h"
@@ -70,8 +72,20 @@ bool VeduciPrvokGEM(TMatica& A, int a, int b, int riadky, int stlpce) {
     return A(a, b) != 0;
 }
 
-void ZjednodusRiadky(TMatica& A, int riadky, int n) {
+// The rows that the last simplification left alone, with their values: the
+// divisor depends on a row's values only, so a row still the same needs no
+// new search (the program keeps the same record).
+struct NezmeneneRiadky {
+    std::array<std::array<double, MaxStlpcov>, MaxRiadkov> Hodnoty{};
+    std::array<bool, MaxRiadkov> Platne{};
+};
+
+void ZjednodusRiadky(TMatica& A, int riadky, int n, NezmeneneRiadky& nezmenene) {
     for (int i = 1; i <= riadky; ++i) {
+        const double* riadok = &A.Prvky[static_cast<std::size_t>((i - 1) * MaxStlpcov)];
+        auto& ulozene = nezmenene.Hodnoty[static_cast<std::size_t>(i - 1)];
+        bool& platne = nezmenene.Platne[static_cast<std::size_t>(i - 1)];
+        if (platne && std::memcmp(ulozene.data(), riadok, sizeof(double) * static_cast<std::size_t>(n)) == 0) continue;
         double d;
         if (n >= 2) {
             d = TForm1::NajdiDelitela(A(i, 1), A(i, 2));
@@ -80,7 +94,12 @@ void ZjednodusRiadky(TMatica& A, int riadky, int n) {
         } else {
             d = A(i, 1);
         }
-        if (d == 1 || d == 0) continue;
+        if (d == 1 || d == 0) {
+            std::memcpy(ulozene.data(), riadok, sizeof(double) * static_cast<std::size_t>(n));
+            platne = true;
+            continue;
+        }
+        platne = false;
         for (int c = 1; c <= n; ++c)
             A(i, c) = Zaokruhli(static_cast<Extended>(A(i, c)) / d);
     }
@@ -130,11 +149,12 @@ double HolyDeterminant(TMatica& A, int n, Rezim rezim) {
 
 void HolyGEM(TMatica& A, int riadky, int stlpce, bool rozsirena, Rezim rezim) {
     const bool zjednodus = !rozsirena && !rezim.Zvysky();
-    if (zjednodus) ZjednodusRiadky(A, riadky, stlpce);
+    NezmeneneRiadky nezmenene;
+    if (zjednodus) ZjednodusRiadky(A, riadky, stlpce, nezmenene);
     const int b = rozsirena ? stlpce / 2 : stlpce;
     const int p = rezim.p;
     for (int i = 1; i <= b - 1; ++i) {
-        if (zjednodus) ZjednodusRiadky(A, riadky, stlpce);
+        if (zjednodus) ZjednodusRiadky(A, riadky, stlpce, nezmenene);
         if (i >= riadky || !VeduciPrvokGEM(A, i, i, riadky, stlpce)) continue;
         for (int j = i + 1; j <= riadky; ++j) {
             if (rezim.Zvysky()) {

@@ -347,13 +347,40 @@ void RegistrujCisla() {
             }
         state.SetItemsProcessed(state.iterations() * n);
     });
+    // The residue and its digits; p is read at run time as the program reads
+    // it, so that the remainder is a real division here too.
     benchmark::RegisterBenchmark("Text/to_chars/int", [=](benchmark::State& state) {
         char buf[16];
+        int p = Prvocislo;
+        benchmark::DoNotOptimize(p);
         for (auto _ : state)
             for (double x : *cisla) {
                 benchmark::DoNotOptimize(
-                    std::to_chars(buf, buf + sizeof buf, zorvik::TForm1::Zmoduluj(Prvocislo, std::trunc(x))).ptr);
+                    std::to_chars(buf, buf + sizeof buf, zorvik::TForm1::Zmoduluj(p, std::trunc(x))).ptr);
                 benchmark::ClobberMemory();
+            }
+        state.SetItemsProcessed(state.iterations() * n);
+    });
+
+    // The same two, returning the std::string that every number text of the
+    // program is: the part of a text's cost that no digit routine can remove.
+    benchmark::RegisterBenchmark("Text/to_chars/fixed3_string", [=](benchmark::State& state) {
+        for (auto _ : state)
+            for (double x : *cisla) {
+                char buf[400];
+                const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 3);
+                benchmark::DoNotOptimize(std::string(buf, r.ptr));
+            }
+        state.SetItemsProcessed(state.iterations() * n);
+    });
+    benchmark::RegisterBenchmark("Text/to_chars/int_string", [=](benchmark::State& state) {
+        int p = Prvocislo;
+        benchmark::DoNotOptimize(p);
+        for (auto _ : state)
+            for (double x : *cisla) {
+                char buf[16];
+                const auto r = std::to_chars(buf, buf + sizeof buf, zorvik::TForm1::Zmoduluj(p, std::trunc(x)));
+                benchmark::DoNotOptimize(std::string(buf, r.ptr));
             }
         state.SetItemsProcessed(state.iterations() * n);
     });

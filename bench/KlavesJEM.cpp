@@ -1,0 +1,163 @@
+// The latency of a key in the real main window: from the click on "JEM" of a
+// 7 x 8 matrix to the end of the repaint of the grid and of the step log. A
+// Qt Test program in benchmark mode: it checks that the click did its work and
+// reports the time through QTest::setBenchmarkResult; no time is asserted.
+//
+// The end of the repaint is the moment the window's backing store has been
+// painted and flushed: the return of the update request (or expose) of the
+// main window during which the later of the two views was painted.
+#include <QApplication>
+#include <QLineEdit> // ui/Mriezka.h holds a QPointer<QLineEdit> but only declares the class
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "forms/Aplikacia.h"
+#include "ui/Mriezka.h"
+#include "ui/Obrazky.h"
+#include "ui/Program.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+
+// Sees every event on its way in and out, so that it can tell when a paint
+// has been finished and flushed rather than only begun.
+class MeracieApp : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    QWidget* Okno = nullptr;
+    QWidget* Mriezka = nullptr;
+    QWidget* Zoznam = nullptr;
+
+    bool Merat = false;
+    bool MriezkaVykreslena = false;
+    bool ZoznamVykresleny = false;
+    Hodiny::time_point Koniec{};
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const QEvent::Type typ = event->type();
+        const bool vysledok = QApplication::notify(receiver, event);
+        if (!Merat) return vysledok;
+        if (typ == QEvent::Paint) {
+            if (receiver == Mriezka) MriezkaVykreslena = true;
+            if (receiver == Zoznam) ZoznamVykresleny = true;
+        } else if ((typ == QEvent::UpdateRequest || typ == QEvent::Expose) &&
+                   (receiver == Okno || (Okno && receiver == Okno->windowHandle()))) {
+            if (MriezkaVykreslena && ZoznamVykresleny && Koniec == Hodiny::time_point{}) Koniec = Hodiny::now();
+        }
+        return vysledok;
+    }
+};
+
+// The same kind of matrix as the engine benchmark: integers -9..9, fixed
+// seed, its 7 x 7 block regular (checked by the result below: JEM reaches the
+// unit matrix and writes no refusal).
+std::vector<std::string> Matica78() {
+    std::mt19937 g(1000);
+    std::vector<std::string> t;
+    for (int i = 0; i < 7 * 8; ++i)
+        t.push_back(std::to_string(static_cast<int>(g() % 19u) - 9));
+    return t;
+}
+
+class KlavesJEM : public QObject {
+    Q_OBJECT
+
+private slots:
+    void jem();
+};
+
+void KlavesJEM::jem() {
+    auto* app = static_cast<MeracieApp*>(qApp);
+    zorvik::qt::Program program;
+    int boxy = 0;
+    program.Platforma.ShowBox = [&](zorvik::Ikona, std::string_view, std::string_view) { ++boxy; };
+    program.Platforma.SoundBeep = [] {};
+    program.Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
+
+    auto* jem = program.Form1->findChild<QPushButton*>("BtnJEM");
+    QVERIFY(jem);
+    app->Okno = program.Form1.get();
+    app->Mriezka = program.Form1->StringGrid1->viewport();
+    app->Zoznam = program.Form1->ListBox1->viewport();
+
+    zorvik::TForm1& m = program.Aplikacia.Form1;
+    const std::vector<std::string> texty = Matica78();
+    const int opakovania = qEnvironmentVariableIntValue("ZORVIK_BENCH_KLIKY") > 0
+                               ? qEnvironmentVariableIntValue("ZORVIK_BENCH_KLIKY")
+                               : 51;
+    std::vector<double> ms;
+    int nevykreslene = 0;
+    for (int i = 0; i < opakovania; ++i) {
+        // The user has typed the matrix; everything queued so far is painted.
+        m.PocetRiadkov = 7;
+        m.PocetStlpcov = 8;
+        m.ZmenRozmer(7, 8);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 8; ++c)
+                m.StringGrid1.SetCell(c, r, texty[static_cast<std::size_t>(r * 8 + c)]);
+        program.Refresh();
+        QTest::qWait(30);
+
+        app->MriezkaVykreslena = app->ZoznamVykresleny = false;
+        app->Koniec = {};
+        app->Merat = true;
+        const auto zaciatok = Hodiny::now();
+        QTest::mouseClick(jem, Qt::LeftButton);
+        // The click has run the handler; the repaint it asked for follows.
+        const auto limit = Hodiny::now() + std::chrono::seconds(2);
+        while (app->Koniec == Hodiny::time_point{} && Hodiny::now() < limit)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        app->Merat = false;
+        if (app->Koniec == Hodiny::time_point{}) {
+            ++nevykreslene;
+            continue;
+        }
+        ms.push_back(std::chrono::duration<double, std::milli>(app->Koniec - zaciatok).count());
+    }
+
+    // The key did its work: the step log heads with JEM, no box was shown, and
+    // the grid holds the unit block of a regular matrix.
+    const auto& log = m.ListBox1.Items();
+    QVERIFY(!log.empty());
+    QCOMPARE(QString::fromStdString(log.front()), QString::fromUtf8("Úprava matice Jordanovou eliminačnou metódou:"));
+    QCOMPARE(boxy, 0);
+    QCOMPARE(QString::fromStdString(m.StringGrid1.Cell(0, 0)), QStringLiteral("1"));
+    QCOMPARE(QString::fromStdString(m.StringGrid1.Cell(1, 0)), QStringLiteral("0"));
+    QCOMPARE(nevykreslene, 0);
+
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    std::printf("klaves_jem_ms median %.3f min %.3f max %.3f p90 %.3f runs %zu\n", median, ms.front(), ms.back(),
+                ms[ms.size() * 9 / 10], ms.size());
+    std::fflush(stdout);
+    QTest::setBenchmarkResult(median, QTest::WalltimeMilliseconds);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    MeracieApp app(argc, argv);
+    // As ui/zorvik.cpp sets up the application.
+    QApplication::setApplicationName(QString::fromUtf8(zorvik::TAplikacia::Title));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(zorvik::TAplikacia::Title));
+    QApplication::setWindowIcon(zorvik::qt::IkonaProgramu());
+    KlavesJEM test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "KlavesJEM.moc"

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Builds Release in build-bench and runs every benchmark, printing the figures:
+#   1. the operations of the main window against their floors, number text and
+#      conversion against the library (Google Benchmark, medians of repetitions);
+#   2. start-up to the first paint and peak resident memory, the real program
+#      and an empty Qt window run alternately, medians and ratios;
+#   3. the latency of the key JEM on a 7 x 8 matrix in the real window.
+# Nothing here passes or fails on a time; the targets are printed beside the
+# figures for the reader.
+#
+#   bench/run.sh                 everything
+#   ZORVIK_BENCH_RUNS=20 bench/run.sh     start-up runs of each program (default 15)
+#   ZORVIK_BENCH_PLATFORM=offscreen bench/run.sh   skip Xvfb, use Qt's offscreen platform
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+runs=${ZORVIK_BENCH_RUNS:-15}
+out="$build/figures"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORVIK_BENCH=ON -DZORVIK_UI=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_start prazdne_okno zorvik_spustac klaves_jem >/dev/null
+mkdir -p "$out"
+bin="$build/bench"
+
+echo "== machine"
+echo "cpu:      $(lscpu | sed -n 's/^Model name: *//p') ($(nproc) logical CPUs$(lscpu | grep -q '^Hypervisor' && echo ', virtual machine'))"
+echo "kernel:   $(uname -r)"
+echo "compiler: $(c++ --version | head -1)"
+echo "qt:       $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)"
+echo "load:     $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo
+echo "== 1. operations (median of 5 repetitions, microseconds)"
+"$bin/zorvik_bench" --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json --benchmark_out="$out/operacie.json" --benchmark_out_format=json >/dev/null
+python3 - "$out/operacie.json" <<'EOF'
+import json, sys
+data = json.load(open(sys.argv[1]))
+med = {}
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = b["run_name"].replace("/manual_time", "")
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
+    med[name] = (b["real_time"] * scale, b.get("items_per_second"))
+
+print(f"{'operation':<22}{'mode':<8}{'time us':>9}{'bare us':>9}{'ratio':>8}   target: < 20 us and <= 10 x bare")
+for name, (t, _) in med.items():
+    if name.startswith(("Hola/", "Text/", "Prevod/")):
+        continue
+    op, size, mode = name.rsplit("/", 2)
+    bare = med.get(f"Hola/{op}/{size}/{mode}", (None,))[0]
+    ratio = t / bare if bare else float("nan")
+    ok = "ok" if t < 20 and ratio <= 10 else "MISSED"
+    print(f"{op + ' ' + size:<22}{mode:<8}{t:>9.2f}{bare:>9.3f}{ratio:>8.1f}   {ok}")
+floor = med.get("Hola/TextyMriezky/7x8")
+if floor:
+    print(f"{'text floor 7x8':<22}{'':<8}{floor[0]:>9.2f}   56 strtod + 56 to_chars into std::string")
+
+def per_item(name):
+    return 1e9 / med[name][1]
+print()
+print(f"{'number text':<30}{'ns/number':>10}{'ratio':>8}   target: <= 3 x std::to_chars")
+base = per_item("Text/to_chars/fixed3")
+for n in ["Text/ReToStr/realne", "Text/to_chars/fixed3", "Text/to_chars/najkratsi", "Text/to_chars/scientific17",
+          "Text/to_chars/fixed3_string"]:
+    print(f"{n:<30}{per_item(n):>10.1f}{per_item(n) / base:>8.2f}")
+r = per_item("Text/ReToStr/zvysky") / per_item("Text/to_chars/int")
+print(f"{'Text/ReToStr/zvysky':<30}{per_item('Text/ReToStr/zvysky'):>10.1f}{r:>8.2f}   (against to_chars of the int)")
+r = per_item("Text/ReToStr/zvysky") / per_item("Text/to_chars/int_string")
+print(f"{'':<30}{'':>10}{r:>8.2f}   (against to_chars of the int into a std::string)")
+print()
+print(f"{'text-to-real':<30}{'ns/number':>10}{'ratio':>8}   target: <= 3 x std::strtod")
+base = per_item("Prevod/strtod")
+for n in ["Prevod/PrevodNaCislo", "Prevod/strtod", "Prevod/from_chars"]:
+    print(f"{n:<30}{per_item(n):>10.1f}{per_item(n) / base:>8.2f}")
+EOF
+
+# Xvfb unless told otherwise, on a display number of its own; offscreen when
+# there is no Xvfb.
+platform=${ZORVIK_BENCH_PLATFORM:-xvfb}
+xvfb_pid=""
+cleanup() { if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi; }
+trap cleanup EXIT
+if [[ "$platform" == xvfb ]] && command -v Xvfb >/dev/null; then
+    display=""
+    for n in $(seq 90 120); do
+        if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
+    done
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+    export DISPLAY="$display"
+    unset QT_QPA_PLATFORM
+    echo
+    echo "(windows on Xvfb $display)"
+else
+    platform=offscreen
+    export QT_QPA_PLATFORM=offscreen
+    echo
+    echo "(windows on Qt's offscreen platform)"
+fi
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+echo
+echo "== 2. start-up to the first paint ($runs runs of each, alternately)"
+: >"$out/start.txt"
+# One run of each first, not counted: the font and library caches are warm
+# for both from then on.
+"$bin/zorvik_spustac" "$bin/zorvik_start" >/dev/null
+"$bin/zorvik_spustac" "$bin/prazdne_okno" >/dev/null
+for _ in $(seq "$runs"); do
+    echo "zorvik $("$bin/zorvik_spustac" "$bin/zorvik_start")" >>"$out/start.txt"
+    echo "prazdne $("$bin/zorvik_spustac" "$bin/prazdne_okno")" >>"$out/start.txt"
+done
+python3 - "$out/start.txt" <<'EOF'
+import statistics, sys
+t, m = {}, {}
+for line in open(sys.argv[1]):
+    f = line.split()
+    t.setdefault(f[0], []).append(float(f[2]))
+    m.setdefault(f[0], []).append(int(f[4]))
+for k, label in [("zorvik", "zorvik (5 windows, main shown)"), ("prazdne", "empty Qt window")]:
+    print(f"{label:<32} first paint {statistics.median(t[k]):8.1f} ms   peak RSS {statistics.median(m[k]) / 1024:6.1f} MiB"
+          f"   (time min {min(t[k]):.1f} max {max(t[k]):.1f})")
+rt = statistics.median(t["zorvik"]) / statistics.median(t["prazdne"])
+rm = statistics.median(m["zorvik"]) / statistics.median(m["prazdne"])
+print(f"ratio: time {rt:.2f} ({'ok' if rt <= 1.15 else 'MISSED'}), memory {rm:.2f} ({'ok' if rm <= 1.15 else 'MISSED'})"
+      "   target: <= 1.15 each")
+EOF
+
+echo
+echo "== 3. latency of the key JEM on 7 x 8, click to the end of the repaint"
+"$bin/klaves_jem" -silent >"$out/klaves.txt" 2>&1 || { cat "$out/klaves.txt"; exit 1; }
+tail -n1 < <(grep '^klaves_jem_ms' "$out/klaves.txt") | awk '{printf "median %s ms, min %s, max %s, p90 %s over %s clicks   target: < 16 ms (%s)\n", $3, $5, $7, $9, $11, ($3 < 16 ? "ok" : "MISSED")}'
+echo
+echo "(raw figures in $out)"
