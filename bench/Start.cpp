@@ -35,11 +35,13 @@ long long TerazNs() {
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
-long long SpickaPamateKb() {
-    std::ifstream status("/proc/self/status");
+// A value in kB from one of the kernel's "Name:   123 kB" lists.
+long long Polozka(const char* subor, const char* meno) {
+    std::ifstream zoznam(subor);
     std::string riadok;
-    while (std::getline(status, riadok))
-        if (riadok.rfind("VmHWM:", 0) == 0) return std::atoll(riadok.c_str() + 6);
+    const std::string hladane = std::string(meno) + ":";
+    while (std::getline(zoznam, riadok))
+        if (riadok.rfind(hladane, 0) == 0) return std::atoll(riadok.c_str() + hladane.size());
     return -1;
 }
 
@@ -69,7 +71,12 @@ private:
         const long long teraz = TerazNs();
         const char* t0 = std::getenv("ZORVIK_BENCH_T0");
         const double ms = t0 ? static_cast<double>(teraz - std::atoll(t0)) / 1e6 : -1.0;
-        std::printf("first_paint_ms %.3f peak_rss_kb %lld\n", ms, SpickaPamateKb());
+        // The peak, and what is resident now split into the process's own
+        // memory (heap, stacks, the backing store) and pages of files (the
+        // libraries' code and data, the fonts), which other programs share.
+        std::printf("first_paint_ms %.3f peak_rss_kb %lld rss_anon_kb %lld rss_file_kb %lld\n", ms,
+                    Polozka("/proc/self/status", "VmHWM"), Polozka("/proc/self/status", "RssAnon"),
+                    Polozka("/proc/self/status", "RssFile"));
         std::fflush(stdout);
         // Nothing after the first paint is measured; tearing down the windows
         // would only add noise to the launcher's wait.

@@ -116,14 +116,18 @@ for _ in $(seq "$runs"); do
 done
 python3 - "$out/start.txt" <<'EOF'
 import statistics, sys
-t, m = {}, {}
+t, m, anon, file = {}, {}, {}, {}
 for line in open(sys.argv[1]):
     f = line.split()
     t.setdefault(f[0], []).append(float(f[2]))
     m.setdefault(f[0], []).append(int(f[4]))
+    anon.setdefault(f[0], []).append(int(f[6]))
+    file.setdefault(f[0], []).append(int(f[8]))
+mib = lambda v: statistics.median(v) / 1024
 for k, label in [("zorvik", "zorvik (5 windows, main shown)"), ("prazdne", "empty Qt window")]:
-    print(f"{label:<32} first paint {statistics.median(t[k]):8.1f} ms   peak RSS {statistics.median(m[k]) / 1024:6.1f} MiB"
-          f"   (time min {min(t[k]):.1f} max {max(t[k]):.1f})")
+    print(f"{label:<32} first paint {statistics.median(t[k]):8.1f} ms   peak RSS {mib(m[k]):6.1f} MiB"
+          f"   (time min {min(t[k]):.1f} max {max(t[k]):.1f}; at the paint: own {mib(anon[k]):.1f} MiB,"
+          f" file pages {mib(file[k]):.1f} MiB)")
 rt = statistics.median(t["zorvik"]) / statistics.median(t["prazdne"])
 rm = statistics.median(m["zorvik"]) / statistics.median(m["prazdne"])
 print(f"ratio: time {rt:.2f} ({'ok' if rt <= 1.15 else 'MISSED'}), memory {rm:.2f} ({'ok' if rm <= 1.15 else 'MISSED'})"
