@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "workspace/Form1.h"
@@ -154,19 +155,27 @@ std::string ExponentovyTvar(const DesatinnyTvar& t, std::string_view oddelovac) 
 
 } // namespace
 
-std::string TForm1::ReToStr(double x, int decimals) const {
-    if (Zvysky()) {
+namespace {
+
+// Kept out of line so that the short residue branch of ReToStr does not pay
+// for this one's setup.
+[[gnu::noinline]] std::string RealnyText(double x, int decimals, char32_t separator) {
+    // A whole number below 10^15 has an exact decimal form with nothing to
+    // round or trim, so its digits are the text; most matrices are such.
+    if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
         std::string s;
-        PridajCislo(s, Zmoduluj(Modul(), x));
+        std::array<char, 24> buf;
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<std::int64_t>(x));
+        s.assign(buf.data(), r.ptr);
         return s;
     }
     std::array<char, 4> znak{};
     std::size_t dlzka = 0;
-    if (Oddelovac < 0x80) {
-        znak[dlzka++] = static_cast<char>(Oddelovac);
+    if (separator < 0x80) {
+        znak[dlzka++] = static_cast<char>(separator);
     } else {
         std::string s;
-        PridajZnak(s, Oddelovac);
+        PridajZnak(s, separator);
         for (char z : s)
             znak[dlzka++] = z;
     }
@@ -175,6 +184,17 @@ std::string TForm1::ReToStr(double x, int decimals) const {
     // The count of decimals is an unsigned 8-bit value.
     if (std::fabs(x) < 1e18) return PevnyTvar(t, decimals < 0 ? 0 : (decimals > 255 ? 255 : decimals), oddelovac);
     return ExponentovyTvar(t, oddelovac);
+}
+
+} // namespace
+
+std::string TForm1::ReToStr(double x, int decimals) const {
+    if (Zvysky()) {
+        std::string s;
+        PridajCislo(s, Zmoduluj(Modul(), x));
+        return s;
+    }
+    return RealnyText(x, decimals, Oddelovac);
 }
 
 void TForm1::VypisMaticu(const TMatica& M) {

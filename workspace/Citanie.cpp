@@ -100,6 +100,23 @@ std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
     if (rad >= NajvacsiExponent) return std::nullopt;
     if (rad < NajmensiExponent) return nula;
 
+    // Few digits and a small exponent: the digits form an exact integer below
+    // 2^53 and the power of ten is exact too, so one multiplication or division
+    // rounds correctly, as from_chars would. Most typed numbers take this way.
+    const std::size_t pocetCislic = koniec - prva;
+    const std::int64_t radPoslednej = rad - static_cast<std::int64_t>(pocetCislic) + 1;
+    if (pocetCislic <= 15 && radPoslednej >= -22 && radPoslednej <= 22) {
+        static constexpr double MocninyDesat[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::int64_t m = 0;
+        for (std::size_t k = prva; k < koniec; ++k)
+            m = m * 10 + (cislica(k) - '0');
+        const double d = static_cast<double>(m);
+        const double hodnota = radPoslednej >= 0 ? d * MocninyDesat[radPoslednej] : d / MocninyDesat[-radPoslednej];
+        return zaporne ? -hodnota : hodnota;
+    }
+
     // A normalised ASCII form, read by the locale-independent, correctly
     // rounding from_chars.
     std::string normalny;
