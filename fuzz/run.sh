@@ -39,7 +39,10 @@ for t in "${targets[@]}"; do
   if [ "$status" -ne 0 ]; then
     failed=1
     echo "fuzz_$t: FAILED (exit $status)"
-    grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse|RELOAD)' "$log" | tail -40
+    # The oracle's message or the sanitizer's report, then the reproducer.
+    grep -E -A8 '^(conversion|ReToStr|script): |ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log" \
+      | head -80 || true
+    grep -E '^(SUMMARY|artifact_prefix|Test unit written)' "$log" || true
     echo "fuzz_$t: the input is in build-fuzz/findings/$t/"
   else
     echo "fuzz_$t: ${execs:-?} executions in ${seconds} s, coverage ${cov:-?} edges, ${ft:-?} features, corpus ${corp:-?} inputs"
