@@ -268,7 +268,9 @@ void GridView::OpenEditorIfAlways() {
     if (Leaving || !Form.StringGrid1.AlwaysShowEditor || !isVisible()) return;
     const QModelIndex i = currentIndex();
     if (!i.isValid() || !HasFocusWithin() || state() == EditingState) return;
-    edit(i);
+    // Refused while the view's own delayed edit of a clicked current cell is
+    // pending (the click that activates the window); that edit opens it then.
+    QTableView::edit(i, AllEditTriggers, nullptr);
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
