@@ -5,32 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "Zapisovac.h"
 #include "workspace/Form1.h"
 #include "workspace/Texty.h"
 
 namespace zorvik {
 namespace {
 
-struct Zapisovac : IPlatforma {
-    std::vector<std::string> Boxy;
-    void MessageBox(Ikona, std::string_view caption, std::string_view text) override {
-        Boxy.push_back(std::string(caption) + "|" + std::string(text));
-    }
-    void Beep() override {}
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-};
-
 struct Kalkulacka {
-    Zapisovac Platforma;
+    testy::Zapisovac Platforma;
     TForm1 F{Platforma};
 
-    void Rozmer(int rows, int cols) {
-        F.PocetRiadkov = rows;
-        F.PocetStlpcov = cols;
-        F.ZmenRozmer(rows, cols);
-    }
+    void Rozmer(int rows, int cols) { testy::NastavTvar(F, rows, cols); }
     void Zvysky(int p) {
         F.CheckBox1.Checked = true;
         F.CheckBox1Click();
@@ -102,7 +88,7 @@ TEST(KalkulackaChybaVypoctu, LeavesTheGridAndTheStateOfBeforeTheComputation) {
         {"rozdiel", 2, "-1,7E308", "1,7E308", 2},
         {"sucin", 3, "1E200", "1E200", 3},
     };
-    const std::string chyba = std::string(Texty::ChybaVypoctuNadpis) + "|" + std::string(Texty::ChybaVypoctuText);
+    const std::string chyba = testy::Box(Ikona::Error, Texty::ChybaVypoctuNadpis, Texty::ChybaVypoctuText);
     for (const auto& t : cases) {
         Kalkulacka c;
         // 3 x 2, so that the product reshapes the grid before it computes
@@ -124,7 +110,7 @@ TEST(KalkulackaChybaVypoctu, LeavesTheGridAndTheStateOfBeforeTheComputation) {
         }
         const int rows = t.OperatorKey == 3 ? 2 : 3;
         const char* text = t.OperatorKey == 0 ? t.Prvy : t.Druhy;
-        ASSERT_EQ(c.Platforma.Boxy, std::vector<std::string>{chyba}) << t.Nazov;
+        ASSERT_EQ(c.Platforma.Boxy(), std::vector<std::string>{chyba}) << t.Nazov;
         EXPECT_EQ(c.F.CakajucaOperacia, t.Pending) << t.Nazov;
         EXPECT_EQ(c.F.PocetRiadkov, rows) << t.Nazov;
         EXPECT_EQ(c.F.StringGrid1.RowCount(), rows) << t.Nazov;

@@ -187,16 +187,7 @@ double DelitelDoslovne(double x, double y) {
     const long double sx = std::rint(std::fabs(static_cast<long double>(x)) * 10000.0L);
     const long double sy = std::rint(std::fabs(static_cast<long double>(y)) * 10000.0L);
     if (sx >= 0x1p63L || sy >= 0x1p63L) return 1; // no signed 64-bit integer: no divisor
-    auto X = static_cast<std::int64_t>(sx), Y = static_cast<std::int64_t>(sy);
-    int kroky = 0;
-    while (X != Y) {
-        if (X > Y)
-            X -= Y;
-        else
-            Y -= X;
-        if (++kroky == 10000) return 1;
-    }
-    return static_cast<double>(static_cast<long double>(X) / 10000);
+    return DelitelPoJednom(static_cast<std::int64_t>(sx), static_cast<std::int64_t>(sy));
 }
 
 // Values of the kinds an elimination produces: whole numbers, fractions with

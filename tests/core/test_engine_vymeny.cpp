@@ -17,7 +17,21 @@ struct PripadPivota {
     int znamienko; // ZnamienkoDet afterwards, starting from +1
 };
 
-using Pivot = Motor;
+struct Pivot : Motor {
+    // Each case from the same start: an empty log and a positive sign.
+    void Over(const std::vector<PripadPivota>& pripady, bool (TForm1::*hladaj)(TMatica&, int, int)) {
+        for (const auto& p : pripady) {
+            SCOPED_TRACE(p.nazov);
+            F.ListBox1.Clear();
+            F.ZnamienkoDet = 1;
+            Nastav(p.pred);
+            EXPECT_EQ((F.*hladaj)(F.Matica, p.a, p.b), p.vysledok);
+            EXPECT_EQ(Blok(), p.po);
+            EXPECT_EQ(Log(), p.log);
+            EXPECT_EQ(F.ZnamienkoDet, p.znamienko);
+        }
+    }
+};
 
 TEST_F(Pivot, ZmenVeduciPrvokChoosesAndBringsThePivot) {
     const std::vector<PripadPivota> pripady = {
@@ -67,16 +81,7 @@ TEST_F(Pivot, ZmenVeduciPrvokChoosesAndBringsThePivot) {
          {"  Prehodil som stĺpce 3 a 2.", ""},
          -1},
     };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.nazov);
-        F.ListBox1.Clear();
-        F.ZnamienkoDet = 1;
-        Nastav(p.pred);
-        EXPECT_EQ(F.ZmenVeduciPrvok(F.Matica, p.a, p.b), p.vysledok);
-        EXPECT_EQ(Blok(), p.po);
-        EXPECT_EQ(Log(), p.log);
-        EXPECT_EQ(F.ZnamienkoDet, p.znamienko);
-    }
+    Over(pripady, &TForm1::ZmenVeduciPrvok);
 }
 
 TEST_F(Pivot, ZmenVeduciPrvokBelowTheLastRowIgnoresValuesOutsideTheBlock) {
@@ -133,16 +138,7 @@ TEST_F(Pivot, ZmenVeduciPrvokGEMSearchesOnlyTheColumnBelow) {
          {"  Prehodil som riadky 3 a 2.", ""},
          -1},
     };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.nazov);
-        F.ListBox1.Clear();
-        F.ZnamienkoDet = 1;
-        Nastav(p.pred);
-        EXPECT_EQ(F.ZmenVeduciPrvokGEM(F.Matica, p.a, p.b), p.vysledok);
-        EXPECT_EQ(Blok(), p.po);
-        EXPECT_EQ(Log(), p.log);
-        EXPECT_EQ(F.ZnamienkoDet, p.znamienko);
-    }
+    Over(pripady, &TForm1::ZmenVeduciPrvokGEM);
 }
 
 TEST_F(Pivot, ExchangesTouchOnlyTheBlockAndAlwaysNegateTheSign) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Zapisovac.h"
 #include "forms/Texty.h"
-#include "test_forms_zapisovac.h"
 #include "workspace/Texty.h"
 
 namespace zorvik {
@@ -16,7 +16,7 @@ using testy::Box;
 using testy::Fokus;
 namespace T = TextyOkien;
 
-using Grid = std::vector<std::vector<std::string>>;
+using testy::Grid;
 
 struct Okno : testy::Program {
     TForm2& F2 = App.Form2;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Zapisovac.h"
 #include "forms/Texty.h"
-#include "test_forms_zapisovac.h"
 #include "workspace/Texty.h"
 
 namespace zorvik {
@@ -17,7 +17,7 @@ using testy::Box;
 using testy::Fokus;
 namespace T = TextyOkien;
 
-using Grid = std::vector<std::vector<std::string>>;
+using testy::Grid;
 
 struct Okno : testy::Program {
     TgenerovatFrm& G = App.generovatFrm;
@@ -26,6 +26,17 @@ struct Okno : testy::Program {
         G.Edit1.Text = od;
         G.Edit2.Text = po;
         G.Button1Click();
+    }
+
+    // Every cell of the shape holds a whole number from od to po, written plainly.
+    void OcakavajCeleOdDo(int od, int po) const {
+        for (const auto& riadok : Mriezka())
+            for (const auto& text : riadok) {
+                const int v = std::stoi(text);
+                EXPECT_EQ(std::to_string(v), text);
+                EXPECT_GE(v, od);
+                EXPECT_LE(v, po);
+            }
     }
 };
 
@@ -79,13 +90,7 @@ TEST(Generator, TheWidestBoundsAreAccepted) {
     o.Tvar(7, 8);
     o.Generuj("-32768", "32767");
     EXPECT_TRUE(o.Zapis.Udalosti.empty());
-    for (const auto& riadok : o.Mriezka())
-        for (const auto& text : riadok) {
-            const int v = std::stoi(text);
-            EXPECT_EQ(std::to_string(v), text);
-            EXPECT_GE(v, -32768);
-            EXPECT_LE(v, 32767);
-        }
+    o.OcakavajCeleOdDo(-32768, 32767);
 }
 
 // Over many seeds every value of a small range occurs, none outside it, each
@@ -144,13 +149,7 @@ TEST(Generator, AValidGridBecomesTheUndoCopy) {
     EXPECT_EQ(o.F1.CakajucaOperacia, 1);
     EXPECT_EQ(o.F1.Matica, TMatica{});
     EXPECT_EQ(o.F1.ListBox1.Items(), std::vector<std::string>{"line"});
-    for (const auto& riadok : o.Mriezka())
-        for (const auto& text : riadok) {
-            const int v = std::stoi(text);
-            EXPECT_EQ(std::to_string(v), text);
-            EXPECT_GE(v, -3);
-            EXPECT_LE(v, 3);
-        }
+    o.OcakavajCeleOdDo(-3, 3);
 }
 
 TEST(Generator, AGridWithAnEmptyCellKeepsTheUndoStateSilently) {

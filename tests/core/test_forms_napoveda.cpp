@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Zapisovac.h"
 #include "forms/Nastavenia.h"
-#include "test_forms_zapisovac.h"
 
 namespace zorvik {
 namespace {

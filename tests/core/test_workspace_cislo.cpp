@@ -4,27 +4,16 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <string_view>
 
+#include "Zapisovac.h"
 #include "workspace/Form1.h"
 
 namespace zorvik {
 namespace {
 
-class TichaPlatforma : public IPlatforma {
-public:
-    void MessageBox(Ikona, std::string_view, std::string_view) override { ++Spravy; }
-    void Beep() override { ++Pipnutia; }
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-    int Spravy = 0;
-    int Pipnutia = 0;
-};
-
 class CisloTest : public ::testing::Test {
 protected:
-    TichaPlatforma Platforma;
+    testy::Zapisovac Platforma;
     TForm1 Form{Platforma};
 };
 
@@ -213,7 +202,7 @@ TEST_F(CisloTest, UpDown4KrokujePoPrvocislach) {
         dole += Form.EditMod.Text + " ";
     }
     EXPECT_EQ(dole, "89 83 79 73 71 67 61 59 53 47 43 41 37 31 29 23 19 17 13 11 7 5 3 2 2 2 ");
-    EXPECT_EQ(Platforma.Pipnutia, 0);
+    EXPECT_EQ(Platforma.Pipnutia(), 0);
 }
 
 TEST_F(CisloTest, UpDown4ClickPosunieZlozeneCisloVSmereKliku) {

@@ -5,37 +5,20 @@
 #include <string_view>
 #include <vector>
 
+#include "Zapisovac.h"
 #include "workspace/Form1.h"
 #include "workspace/Texty.h"
 
 namespace zorvik {
 namespace {
 
-// Records what the core shows, in order.
-class Zapisovac : public IPlatforma {
-public:
-    void MessageBox(Ikona icon, std::string_view caption, std::string_view text) override {
-        Udalosti.push_back(std::string(icon == Ikona::Warning ? "warning|" : "other|") + std::string(caption) + "|" +
-                           std::string(text));
-    }
-    void Beep() override { Udalosti.emplace_back("beep"); }
-    void Focus(std::string_view control) override { Udalosti.push_back("focus|" + std::string(control)); }
-    void OpenUrl(std::string_view url) override { Udalosti.push_back("open|" + std::string(url)); }
-    void ProcessMessages() override {}
-    std::vector<std::string> Udalosti;
-};
-
-std::string Varovanie(std::string_view text) {
-    return "warning|" + std::string(Texty::ChybaVstupu) + "|" + std::string(text);
-}
+std::string Varovanie(std::string_view text) { return testy::Box(Texty::ChybaVstupu, text); }
 
 class CitanieTest : public ::testing::Test {
 protected:
     // Fills the block row by row; nullptr leaves a cell empty.
     void Vypln(int riadky, int stlpce, std::vector<const char*> texty) {
-        Form.PocetRiadkov = riadky;
-        Form.PocetStlpcov = stlpce;
-        Form.ZmenRozmer(riadky, stlpce);
+        testy::NastavTvar(Form, riadky, stlpce);
         std::size_t i = 0;
         for (int r = 0; r < riadky; ++r)
             for (int c = 0; c < stlpce; ++c, ++i)
@@ -49,7 +32,7 @@ protected:
         return m;
     }
 
-    Zapisovac Platforma;
+    testy::Zapisovac Platforma;
     TForm1 Form{Platforma};
 };
 
@@ -100,7 +83,8 @@ TEST_F(CitanieTest, HlasiPrvuChybnuBunkuPodlaPoradiaPrechodov) {
         EXPECT_EQ(m, Vzor()) << c.Text;
         EXPECT_EQ(Form.StringGrid1.Row, c.Riadok - 1) << c.Text;
         EXPECT_EQ(Form.StringGrid1.Col, c.Stlpec - 1) << c.Text;
-        EXPECT_EQ(Platforma.Udalosti, (std::vector<std::string>{Varovanie(c.Text), "focus|StringGrid1"})) << c.Text;
+        EXPECT_EQ(Platforma.Udalosti, (std::vector<std::string>{Varovanie(c.Text), testy::Fokus("StringGrid1")}))
+            << c.Text;
         EXPECT_EQ(Form.Focus, "StringGrid1");
     }
 }

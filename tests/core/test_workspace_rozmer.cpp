@@ -2,23 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "Zapisovac.h"
 #include "workspace/Form1.h"
 
 namespace zorvik {
 namespace {
-
-class PocitadloPipnuti : public IPlatforma {
-public:
-    void MessageBox(Ikona, std::string_view, std::string_view) override { ++Spravy; }
-    void Beep() override { ++Pipnutia; }
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-    int Spravy = 0;
-    int Pipnutia = 0;
-};
 
 class RozmerTest : public ::testing::Test {
 protected:
@@ -44,7 +34,7 @@ protected:
             Form.KlikSpinner(spinner, smer);
     }
 
-    PocitadloPipnuti Platforma;
+    testy::Zapisovac Platforma;
     TForm1 Form{Platforma};
 };
 
@@ -58,7 +48,7 @@ TEST_F(RozmerTest, StupenRobiStvorcovuMaticu) {
     OcakavajTvar(7, 7);
     Klikni(1, Smer::Down, 9);
     OcakavajTvar(2, 2);
-    EXPECT_EQ(Platforma.Pipnutia, 0);
+    EXPECT_EQ(Platforma.Pipnutia(), 0);
 }
 
 TEST_F(RozmerTest, RiadkyAStlpceVRozsahuSpinnerov) {
@@ -132,16 +122,17 @@ TEST_F(RozmerTest, StraznikyPocasCakajucejOperacie) {
     };
     for (const auto& c : pripady) {
         Form.CakajucaOperacia = c.Operacia;
-        Platforma.Pipnutia = 0;
+        // Beeps are counted from here on; the boxes stay recorded for the whole test.
+        const int pipnutiaPred = Platforma.Pipnutia();
         Form.MeniRozmer = false;
         EXPECT_EQ(Form.UpDown1Changing(), c.Stupen) << c.Operacia;
         EXPECT_EQ(Form.UpDown3Changing(), c.Stlpce) << c.Operacia;
-        EXPECT_EQ(Platforma.Pipnutia, int{!c.Stupen} + int{!c.Stlpce}) << c.Operacia;
+        EXPECT_EQ(Platforma.Pipnutia() - pipnutiaPred, int{!c.Stupen} + int{!c.Stlpce}) << c.Operacia;
         // The changes that ZmenRozmer makes itself always pass, silently.
         Form.MeniRozmer = true;
         EXPECT_TRUE(Form.UpDown1Changing());
         EXPECT_TRUE(Form.UpDown3Changing());
-        EXPECT_EQ(Platforma.Pipnutia, int{!c.Stupen} + int{!c.Stlpce}) << c.Operacia;
+        EXPECT_EQ(Platforma.Pipnutia() - pipnutiaPred, int{!c.Stupen} + int{!c.Stlpce}) << c.Operacia;
         Form.MeniRozmer = false;
 
         // A refused click beeps once and changes nothing.
@@ -150,9 +141,9 @@ TEST_F(RozmerTest, StraznikyPocasCakajucejOperacie) {
             Form.PocetStlpcov = 4;
             Form.ZmenRozmer(3, 4);
             const bool smie = spinner == 1 ? c.Stupen : spinner == 2 ? c.Riadky : c.Stlpce;
-            Platforma.Pipnutia = 0;
+            const int pipnutiaPredKlikom = Platforma.Pipnutia();
             Form.KlikSpinner(spinner, Smer::Up);
-            EXPECT_EQ(Platforma.Pipnutia, smie ? 0 : 1) << c.Operacia << " " << spinner;
+            EXPECT_EQ(Platforma.Pipnutia() - pipnutiaPredKlikom, smie ? 0 : 1) << c.Operacia << " " << spinner;
             if (!smie)
                 OcakavajTvar(3, 4);
             else if (spinner == 1)
@@ -163,7 +154,7 @@ TEST_F(RozmerTest, StraznikyPocasCakajucejOperacie) {
                 OcakavajTvar(3, 5);
         }
     }
-    EXPECT_EQ(Platforma.Spravy, 0);
+    EXPECT_EQ(Platforma.Boxy(), std::vector<std::string>{});
 }
 
 TEST_F(RozmerTest, KlikNaHraniciVolaObsluhu) {
