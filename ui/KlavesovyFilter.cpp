@@ -4,23 +4,19 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace zorvik::qt {
 
 KlavesovyFilter::KlavesovyFilter(QLineEdit* edit, std::function<void(char32_t&)> filter, std::function<void()> before)
     : QObject(edit), Edit(edit), Filter(std::move(filter)), Before(std::move(before)) {
+    // Only typed keys pass the filter. Pasted or dropped text goes in as it
+    // is, as in any edit field; reading the text later refuses what is not a
+    // number, with its warning, and a field with a length of its own keeps it.
     edit->installEventFilter(this);
-    // Pasted or dropped text would not pass the filter.
-    edit->setContextMenuPolicy(Qt::NoContextMenu);
-    edit->setAcceptDrops(false);
 }
 
 bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Edit || Sending) return false;
-    // The middle button pastes the X selection, which would not pass the filter either.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
-        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
     // A character composed by the input method (a dead key, say) arrives as
     // its commit string rather than as a key.
     if (event->type() == QEvent::InputMethod) {
@@ -33,10 +29,9 @@ bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Paste)) return true;
     const QString text = key->text();
-    if (text.isEmpty()) return false; // arrows, Delete, F2 ...: no character is typed
-    // Shortcuts with Ctrl (copy, select all) and Delete type no character.
+    if (text.isEmpty()) return false; // arrows, Delete, F2, Shift+Insert ...: no character is typed
+    // Shortcuts with Ctrl (copy, paste, select all) and Delete type no character.
     if ((key->modifiers() & Qt::ControlModifier) || text == QChar(0x7F)) return false;
 
     QString typed;

@@ -151,6 +151,8 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         emit commitData(edit);
+        // What Enter committed is what Escape goes back to from now on.
+        edit->setProperty("original", edit->text());
         if (always)
             edit->selectAll();
         else

@@ -108,7 +108,8 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         auto* b = new QPushButton(c);
         Pomenuj(b, name, hint);
         b->setGeometry(x, y, w, 25);
-        b->setAutoDefault(false);
+        // Enter presses the focused key, as Space does.
+        b->setAutoDefault(true);
         Platforma.Register(name, b);
         connect(b, &QPushButton::clicked, this, [this, handler] { Udalost(handler); });
         return b;

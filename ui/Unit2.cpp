@@ -86,7 +86,8 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
         auto* b = new QPushButton(Q(k.Caption), g);
         Pomenuj(b, name);
         b->setGeometry(248, 62, 75, 25);
-        b->setAutoDefault(false);
+        // Enter presses the focused key, as Space does.
+        b->setAutoDefault(true);
         platforma.Register(std::string("Form2.") + name, b);
         connect(b, &QPushButton::clicked, this, [this, &k] {
             M.Button1Click(k);

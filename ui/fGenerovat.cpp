@@ -55,7 +55,8 @@ TgenerovatFrm::TgenerovatFrm(zorvik::TgenerovatFrm& model, QtPlatforma& platform
     Button1->setObjectName("Button1");
     Button1->setAccessibleName("Button1");
     Button1->setGeometry(8, 40, 140, 25);
-    Button1->setAutoDefault(false);
+    // Enter presses the focused key, as Space does.
+    Button1->setAutoDefault(true);
     platforma.Register("generovatFrm.Button1", Button1);
     connect(Button1, &QPushButton::clicked, this, [this] {
         M.Button1Click();

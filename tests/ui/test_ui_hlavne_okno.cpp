@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -108,6 +109,67 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != E->W().BtnVelkost && chain.size() < 60);
         QCOMPARE(chain, expected);
+    }
+
+    // Every key of the window, reached from the first stop with Tab alone,
+    // passing the stops in the window's order, and pressed with Space or Enter.
+    void everyKeyByKeyboard_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("press");
+        for (const char* name :
+             {"BtnVelkost", "BtnSpat", "Button1",  "BtnTransponovana", "BtnInverzna",    "BtnGEM",    "BtnJEM",
+              "BtnC",       "BtnMS",   "Button6",  "Button7",          "Button8",        "Button9",   "BtnCE",
+              "BtnMR",      "BtnPlus", "BtnMinus", "BtnKrat",          "BtnDeterminant", "BtnRovnaSa"})
+            for (const auto& [label, press] : {std::pair{"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}})
+                QTest::addRow("%s %s", name, label) << QString(name) << int(press);
+    }
+    void everyKeyByKeyboard() {
+        QFETCH(QString, key);
+        QFETCH(int, press);
+        // A 2 x 2 matrix, stored and eliminated, so that MR and Späť are enabled too.
+        E->Spinner("UpDown1", false, 2);
+        E->NapisMaticu({{"1", "2"}, {"3", "4"}});
+        E->Klik(E->W().BtnMS);
+        E->Klik(E->W().BtnGEM);
+        const QStringList order{
+            "BtnVelkost", "ListBox1",         "StringGrid1", "EditKonst", "CheckBox1",      "BtnSpat",
+            "Button1",    "BtnTransponovana", "BtnInverzna", "BtnGEM",    "BtnJEM",         "BtnC",
+            "BtnMS",      "Button6",          "Button7",     "Button8",   "Button9",        "BtnCE",
+            "BtnMR",      "BtnPlus",          "BtnMinus",    "BtnKrat",   "BtnDeterminant", "BtnRovnaSa"};
+        auto* target = E->W().findChild<QPushButton*>(key);
+        QVERIFY(target && target->isEnabled());
+        QSignalSpy pressed(target, &QPushButton::clicked);
+
+        E->W().BtnVelkost->setFocus(Qt::TabFocusReason);
+        QStringList passed;
+        for (int i = 0; i < order.size(); ++i) {
+            passed << QString::fromStdString(E->P->Platforma.NameOf(QApplication::focusWidget()));
+            if (QApplication::focusWidget() == target) break;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(passed, order.mid(0, passed.size()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
+        QTest::keyClick(target, static_cast<Qt::Key>(press));
+        QCOMPARE(pressed.count(), 1);
+    }
+
+    // Enter commits the editor's text: Escape afterwards goes back to it, not
+    // to the text the cell had before.
+    void enterCommitsTheCell() {
+        E->Napis(0, 0, "5");
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Return);
+        QVERIFY(E->Grid()->Editor());
+        QVERIFY(E->Grid()->Editor()->hasSelectedText());
+        Pis(E->Grid()->Editor(), "7");
+        QCOMPARE(E->M().StringGrid1.Cell(0, 0), std::string("7"));
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Escape);
+        QCOMPARE(E->Grid()->Editor()->text(), QString("5"));
+        QCOMPARE(E->M().StringGrid1.Cell(0, 0), std::string("5"));
+        // Without Enter, Escape drops what was typed.
+        E->Napis(1, 0, "8");
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Escape);
+        QCOMPARE(E->M().StringGrid1.Cell(0, 1), std::string());
+        QCOMPARE(E->Mriezka()[1][0], QString());
     }
 
     void tabLeavesTheGridForEditKonst() {
