@@ -94,10 +94,13 @@ std::string ExpectedFixed(double x, int decimals, char sep) {
 }
 
 // The exponent form from a digit string of |x|: 15 significant digits, half
-// away from zero, trailing zeros dropped.
+// away from zero, trailing zeros dropped; except that the digits are cut where
+// rounding up would pass the largest real (1.79769313486231570E308), whose
+// text could then not be read back.
 std::string ExpectedExponent(double x, const std::string& d, int e, char sep) {
     std::string kept = d.substr(0, 15);
-    if (d[15] >= '5' && Increment(kept)) {
+    const bool top = e == 308 && kept >= "179769313486231";
+    if (!top && d[15] >= '5' && Increment(kept)) {
         kept.pop_back();
         ++e;
     }
@@ -183,7 +186,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string wantExact = ExpectedExponent(x, exact, ee, sep);
         if (got != want18 && got != wantExact) Fail("wrong exponent form", x, decimals, got, want18);
         if (got.size() > 21) Fail("longer than the grid shows", x, decimals, got, "<= 21 characters");
-        const double tolerance = 5 * std::pow(10.0, e - 15) + ax * 0x1p-52;
+        // Half a unit of the 15th digit, or a whole unit where the digits are cut
+        // at the top of the range.
+        const bool top = e == 308 && d.substr(0, 15) >= "179769313486231";
+        const double tolerance = (top ? 10 : 5) * std::pow(10.0, e - 15) + ax * 0x1p-52;
         if (std::fabs(*back - x) > tolerance) Fail("reads back too far from x", x, decimals, got, want18);
     }
     return 0;

@@ -125,7 +125,12 @@ std::string ExponentovyTvar(const DesatinnyTvar& t, std::string_view oddelovac) 
     for (int k = 0; k < CisliceExponentovehoTvaru; ++k)
         c[static_cast<std::size_t>(k)] = t.Cislice[static_cast<std::size_t>(k)];
     int rad = t.Rad;
-    if (t.Cislice[CisliceExponentovehoTvaru] >= '5') {
+    // Rounding up the few largest reals (from 1.797693134862315E308) would
+    // give a text above the largest real, which reading refuses: the matrix
+    // would be lost on its way through the grid. Those are cut instead.
+    constexpr std::string_view NajvacsieCislice = "179769313486231";
+    const bool naHornejHranici = rad == 308 && std::string_view(c.data(), c.size()) >= NajvacsieCislice;
+    if (t.Cislice[CisliceExponentovehoTvaru] >= '5' && !naHornejHranici) {
         int k = CisliceExponentovehoTvaru - 1;
         while (k >= 0 && c[static_cast<std::size_t>(k)] == '9')
             c[static_cast<std::size_t>(k--)] = '0';

@@ -71,8 +71,13 @@ TEST_F(CisloTest, ReToStrVPevnomAExponentovomTvare) {
         {1.2345678901234567e19, 3, "1,23456789012346E19"},
         {2.000000000000005e18, 3, "2,00000000000001E18"},
         {9.999999999999999e20, 3, "1E21"}, // the carry moves the exponent
-        {std::numeric_limits<double>::max(), 3, "1,79769313486232E308"},
-        {-std::numeric_limits<double>::max(), 5, "-1,79769313486232E308"},
+        // Rounded up, the largest reals would pass the largest real and could
+        // not be read back, so their digits are cut.
+        {std::numeric_limits<double>::max(), 3, "1,79769313486231E308"},
+        {-std::numeric_limits<double>::max(), 5, "-1,79769313486231E308"},
+        {1.797693134862315e308, 3, "1,79769313486231E308"},
+        {1.797693134862314e308, 3, "1,79769313486231E308"},
+        {1.797693134862305e308, 3, "1,7976931348623E308"}, // below the cut, rounded as usual
     };
     for (const auto& c : pripady)
         EXPECT_EQ(Form.ReToStr(c.X, c.Decimals), c.Text) << c.X << " " << c.Decimals;
@@ -92,6 +97,16 @@ TEST_F(CisloTest, TextSaPrecitaAkoZobrazenaHodnota) {
     const double precitane[] = {3.0, 0.333, -0.667, 765.432, 1e20, -2.25e18, 123456789012.0, 0.001};
     for (std::size_t i = 0; i < std::size(hodnoty); ++i)
         EXPECT_EQ(Form.PrevodNaCislo(Form.ReToStr(hodnoty[i], 3)), precitane[i]) << hodnoty[i];
+}
+
+TEST_F(CisloTest, NajvacsieCislaSaDajuPrecitatSpat) {
+    // A matrix near the top of the range must survive its trip through the grid.
+    double x = std::numeric_limits<double>::max();
+    for (int i = 0; i < 2000; ++i, x = std::nextafter(x, 0.0)) {
+        const auto spat = Form.PrevodNaCislo(Form.ReToStr(x, 3));
+        ASSERT_TRUE(spat.has_value()) << Form.ReToStr(x, 3);
+        EXPECT_LE(std::fabs(*spat - x), 1e294) << Form.ReToStr(x, 3);
+    }
 }
 
 TEST_F(CisloTest, ReToStrVoZvyskovomRezime) {
