@@ -19,12 +19,24 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 [ -n "$wid" ] || { echo "the main window did not appear"; exit 1; }
-sleep 0.5
-/usr/bin/import -window "$wid" "$out/program.png"
+# The picture once two in a row agree: the window has finished painting.
+previous=
+for _ in $(seq 1 100); do
+    /usr/bin/import -window "$wid" "$out/program.png"
+    now=$(cksum < "$out/program.png")
+    [ "$now" = "$previous" ] && break
+    previous=$now
+    sleep 0.05
+done
 
-# The menu "Možnosti" is the first item of the menu bar, at its left end.
+# The menu "Možnosti" is the first item of the menu bar, at its left end; its
+# list is one more visible window of the program.
+shown=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
 xdotool mousemove --window "$wid" 20 10 click 1
-sleep 0.3
+for _ in $(seq 1 100); do
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$shown" ] && break
+    sleep 0.05
+done
 xdotool key Up Return
 
 for _ in $(seq 1 50); do

@@ -84,6 +84,12 @@ private slots:
         QCOMPARE(E->Grid()->visualRect(E->Grid()->model()->index(1, 2)), QRect(130, 21, 64, 20));
         QCOMPARE(E->W().ListBox1->geometry(), QRect(564, 8, 281, 313));
         QCOMPARE(E->W().BtnRovnaSa->geometry(), QRect(480, 296, 75, 25));
+        // At 7 x 8 the last cell ends on the viewport's last pixel column and row.
+        E->Spinner("UpDown2", true, 3);
+        E->Spinner("UpDown3", true, 3);
+        QCOMPARE(E->Grid()->model()->rowCount(), 7);
+        QCOMPARE(E->Grid()->model()->columnCount(), 8);
+        QCOMPARE(E->Grid()->visualRect(E->Grid()->model()->index(6, 7)), QRect(455, 126, 64, 20));
     }
 
     void fontsAreInstalledFaces() {

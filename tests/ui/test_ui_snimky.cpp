@@ -138,6 +138,11 @@ private slots:
         Uloz(h, "form_napoveda-vypocty");
         QTest::keyClick(h->ComboBox1, Qt::Key_End);
         Uloz(h, "form_napoveda-moznosti");
+        // The residue topic and the memory topic, whose longest lines wrap.
+        QTest::keyClick(h->ComboBox1, Qt::Key_Up);
+        Uloz(h, "form_napoveda-pamat");
+        QTest::keyClick(h->ComboBox1, Qt::Key_Up);
+        Uloz(h, "form_napoveda-zvysky");
     }
 };
 
