@@ -7,7 +7,6 @@
 // painted and flushed: the return of the update request (or expose) of the
 // main window during which the later of the two views was painted.
 #include <QApplication>
-#include <QLineEdit> // ui/Mriezka.h holds a QPointer<QLineEdit> but only declares the class
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -24,7 +23,6 @@
 
 #include "forms/Aplikacia.h"
 #include "ui/Mriezka.h"
-#include "ui/Obrazky.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
@@ -153,9 +151,7 @@ void KlavesJEM::jem() {
 int main(int argc, char* argv[]) {
     MeracieApp app(argc, argv);
     // As ui/zorvik.cpp sets up the application.
-    QApplication::setApplicationName(QString::fromUtf8(zorvik::TAplikacia::Title));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(zorvik::TAplikacia::Title));
-    QApplication::setWindowIcon(zorvik::qt::IkonaProgramu());
+    zorvik::qt::NastavAplikaciu();
     KlavesJEM test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -22,7 +22,6 @@
 
 #ifdef ZORVIK_START_PROGRAM
 #include "forms/Aplikacia.h"
-#include "ui/Obrazky.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #endif
@@ -89,11 +88,8 @@ private:
 int main(int argc, char* argv[]) {
     MeracieApp app(argc, argv);
 #ifdef ZORVIK_START_PROGRAM
-    // ui/zorvik.cpp's start, line for line.
-    QApplication::setApplicationName(QString::fromUtf8(zorvik::TAplikacia::Title));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(zorvik::TAplikacia::Title));
-    QApplication::setDesktopFileName("zorvik");
-    QApplication::setWindowIcon(zorvik::qt::IkonaProgramu());
+    // The program's own start routine.
+    zorvik::qt::NastavAplikaciu();
 
     zorvik::qt::Program program;
     app.Sledovane = program.Form1.get();

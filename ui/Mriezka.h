@@ -9,13 +9,12 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "workspace/Form1.h"
-
-class QLineEdit;
 
 namespace zorvik::qt {
 

@@ -1,7 +1,9 @@
 #include "ui/Program.h"
 
+#include <QApplication>
 #include <QLocale>
 
+#include "ui/Obrazky.h"
 #include "ui/Pismo.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -18,6 +20,13 @@ char32_t OddelovacLokality() {
     return point.toUcs4().value(0, U'.');
 }
 } // namespace
+
+void NastavAplikaciu() {
+    QApplication::setApplicationName(QString::fromUtf8(TAplikacia::Title));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(TAplikacia::Title));
+    QApplication::setDesktopFileName("zorvik");
+    QApplication::setWindowIcon(IkonaProgramu());
+}
 
 Program::Program() : Aplikacia(Platforma) {
     ZaregistrujNahradyPisma();

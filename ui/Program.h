@@ -15,6 +15,9 @@ class TForm_vlastnosti;
 class Tform_napoveda;
 class TgenerovatFrm;
 
+// What the program sets on the application before it creates its windows.
+void NastavAplikaciu();
+
 class Program {
 public:
     Program();

@@ -314,8 +314,14 @@ void TForm1::Obnov() {
         ListBox1->addItem(Q(items[ShownLines]));
 
     const QSize client(M.ClientWidth, M.ClientHeight);
-    if (centralWidget()->size() != client || centralWidget()->minimumSize() != client)
+    if (centralWidget()->size() != client || centralWidget()->minimumSize() != client) {
         centralWidget()->setFixedSize(client);
+        // The small window hides the step log and the keys below the line, so
+        // that neither Tab nor a shortcut reaches a control the user cannot see.
+        const QRect shown(QPoint(0, 0), client);
+        for (QWidget* w : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            w->setVisible(shown.contains(w->geometry()));
+    }
 
     if (M.StayOnTop != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         const bool shown = isVisible();

@@ -195,10 +195,24 @@ private slots:
         QCOMPARE(w.centralWidget()->size(), QSize(560, 218));
         QCOMPARE(w.BtnVelkost->text(), QString("Zväčšiť"));
         QVERIFY(E->Grid()->HasFocusWithin());
+        // What the small window does not show, Tab does not reach either.
+        QVERIFY(!w.ListBox1->isVisible());
+        QVERIFY(!w.BtnGEM->isVisible());
+        QVERIFY(!w.BtnRovnaSa->isVisible());
+        QVERIFY(w.BtnSpat->isVisible());
+        QVERIFY(w.CheckBox1->isVisible());
+        QVERIFY(w.EditKonst->isVisible());
+        w.BtnSpat->setEnabled(true);
+        w.BtnSpat->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.BtnSpat, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w.Button1);
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
         E->Klik(w.BtnVelkost);
         QCOMPARE(w.centralWidget()->size(), QSize(850, 326));
         QCOMPARE(w.BtnVelkost->text(), QString("Zmenšiť"));
         QVERIFY(E->Grid()->HasFocusWithin());
+        QVERIFY(w.ListBox1->isVisible());
+        QVERIFY(w.BtnGEM->isVisible());
     }
 
     void typingPassesTheKeyFilter() {

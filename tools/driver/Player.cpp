@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include <charconv>
+#include <initializer_list>
 
 #include "Json.h"
 #include "workspace/Text.h"
@@ -74,6 +75,16 @@ std::string MatrixJson(const zorvik::TMatica& m) {
         out += "]";
     }
     return out + "]";
+}
+
+std::string IntArray(std::initializer_list<long long> items) {
+    std::string out = "[";
+    for (long long v : items) {
+        if (out.size() > 1) out += ", ";
+        out += std::to_string(v);
+    }
+    out += ']';
+    return out;
 }
 
 std::string SpinnerJson(const zorvik::TUpDown& u) {
@@ -363,10 +374,9 @@ std::string Player::State() const {
     }
     store += "]";
     std::string lines = "[";
-    for (std::size_t i = 0; i < grid.Lines().size(); ++i) {
-        const auto& l = grid.Lines()[i];
-        lines += (i ? ", [" : "[") + std::to_string(l.X1) + ", " + std::to_string(l.Y1) + ", " + std::to_string(l.X2) +
-                 ", " + std::to_string(l.Y2) + "]";
+    for (const auto& l : grid.Lines()) {
+        if (lines.size() > 1) lines += ", ";
+        lines += IntArray({l.X1, l.Y1, l.X2, l.Y2});
     }
     lines += "]";
 
@@ -416,7 +426,7 @@ std::string Player::State() const {
         .Int("cols", f1.PocetStlpcov)
         .Raw("grid", block)
         .Raw("store", store)
-        .Raw("current", "[" + std::to_string(grid.Row + 1) + ", " + std::to_string(grid.Col + 1) + "]");
+        .Raw("current", IntArray({grid.Row + 1, grid.Col + 1}));
     if (f1.Focus.empty())
         s.Null("focus");
     else
@@ -429,7 +439,7 @@ std::string Player::State() const {
         .Raw("checked", checked.Text())
         .Raw("tags", tags)
         .Raw("captions", Object().Str("BtnVelkost", f1.BtnVelkost.Caption).Text())
-        .Raw("client", "[" + std::to_string(f1.ClientWidth) + ", " + std::to_string(f1.ClientHeight) + "]")
+        .Raw("client", IntArray({f1.ClientWidth, f1.ClientHeight}))
         .Raw("visible", StringArray(App.Viditelne()))
         .Int("pending", f1.CakajucaOperacia)
         .Int("sign", f1.ZnamienkoDet)
