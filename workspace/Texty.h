@@ -8,8 +8,7 @@ namespace zorvik::Texty {
 inline constexpr std::string_view ChybaVstupu = "Chyba vstupu";
 inline constexpr std::string_view NevyplnenaMatica = "   Nie je vyplnená celá matica.    ";
 inline constexpr std::string_view NespravnaHodnota = " Nesprávne zadaná hodnota. ";
-inline constexpr std::string_view NepatriDoModulo =
-    "  Hodnota nepatrí do zadaného poľa zvyškových tried (modulo).  ";
+inline constexpr std::string_view NepatriDoModulo = "  Hodnota nepatrí do zadaného poľa zvyškových tried (modulo).  ";
 
 inline constexpr std::string_view Ciara = "------------------------------"; // 30 hyphens
 
