@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -46,7 +47,9 @@ void QtPlatforma::OpenUrl(std::string_view url) { Open(url); }
 
 void QtPlatforma::ProcessMessages() {
     if (Refresh) Refresh();
-    QCoreApplication::processEvents();
+    // The repaint is what is wanted here; a click queued meanwhile waits until
+    // the handler has finished instead of running inside it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtPlatforma::Register(const std::string& name, QWidget* widget) { Controls[name] = widget; }
