@@ -17,7 +17,7 @@ shot="$PWD/build/zorvik-main-window.png"
 display=":$((90 + RANDOM % 400))"
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "${runtime:-}"' EXIT
+trap 'kill ${app:-} "$xvfb" 2>/dev/null || true; rm -rf "${runtime:-}"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 runtime=$(mktemp -d)
 DISPLAY="$display" XDG_RUNTIME_DIR="$runtime" ./build/ui/zorvik &
