@@ -84,9 +84,12 @@ void TForm1::KlikSpinner(int index, Smer Button) {
 
     // One step, kept within Min..Max. A position that an operation left below
     // Min comes back to Min, so that the degree spinner cannot make a 1 x 1
-    // matrix out of a single row or column.
+    // matrix out of a single row or column. At the end of the range the
+    // spinner does not move, and a spinner that has not moved reports no click.
     const int krok = Button == Smer::Up ? 1 : -1;
-    spinner->Position = std::clamp(spinner->Position + krok, spinner->Min, spinner->Max);
+    const int novaPozicia = std::clamp(spinner->Position + krok, spinner->Min, spinner->Max);
+    if (novaPozicia == spinner->Position) return;
+    spinner->Position = novaPozicia;
 
     switch (index) {
     case 1:

@@ -157,16 +157,19 @@ TEST_F(RozmerTest, StraznikyPocasCakajucejOperacie) {
     EXPECT_EQ(Platforma.Boxy(), std::vector<std::string>{});
 }
 
-TEST_F(RozmerTest, KlikNaHraniciVolaObsluhu) {
-    // At the top the position stays, and the handler still sets the shape
-    // from it (here the degree, which squares a 7 x 5 matrix).
+TEST_F(RozmerTest, KlikNaHraniciNicNemeni) {
+    // At an end of its range the spinner does not move, so no handler runs:
+    // the degree spinner does not square a 7 x 8 or a 2 x 5 matrix.
     Klikni(2, Smer::Up, 3);
-    OcakavajTvar(7, 5);
-    Klikni(2, Smer::Up);
-    OcakavajTvar(7, 5);
-    Form.UpDown1.Position = 7;
+    Klikni(3, Smer::Up, 3);
+    OcakavajTvar(7, 8);
     Klikni(1, Smer::Up);
-    OcakavajTvar(7, 7);
+    OcakavajTvar(7, 8);
+    Klikni(2, Smer::Down, 5);
+    OcakavajTvar(2, 8);
+    Klikni(1, Smer::Down);
+    OcakavajTvar(2, 8);
+    EXPECT_EQ(Platforma.Pipnutia(), 0);
 }
 
 TEST_F(RozmerTest, ZmenaTvaruNechavaTextyBuniek) {
