@@ -223,9 +223,11 @@ TEST(NajdiDelitela, AgreesWithTheProcedureOnValuesOfEveryKind) {
         ASSERT_TRUE(d == ocakavane && std::signbit(d) == std::signbit(ocakavane))
             << std::hexfloat << x << ", " << y << ": " << d << " instead of " << ocakavane;
     }
-    // Where the rounding of the scaled value decides: ties go to even.
-    EXPECT_EQ(TForm1::NajdiDelitela(0.00015, 0.00045), DelitelDoslovne(0.00015, 0.00045));
-    EXPECT_EQ(TForm1::NajdiDelitela(0x1.0p-14, 3), DelitelDoslovne(0x1.0p-14, 3));
+    // Where the rounding of the scaled value decides: 0.03125 and 0.09375 scale
+    // to the exact ties 312.5 and 937.5, which go to the even 312 and 938, whose
+    // common divisor is 2; rounding half away (313, 938) would give 1.
+    EXPECT_EQ(TForm1::NajdiDelitela(0.03125, 0.09375), 2.0 / 10000);
+    EXPECT_EQ(DelitelDoslovne(0.03125, 0.09375), 2.0 / 10000);
 }
 
 using Zjednodusenie = Motor;
