@@ -14,12 +14,14 @@ fi
 
 echo "No display found: starting Zorvik under Xvfb to take a screenshot of its main window."
 shot="$PWD/build/zorvik-main-window.png"
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+runtime=$(mktemp -d)
+# Xvfb picks a free display itself and writes its number when it is ready.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill ${app:-} "$xvfb" 2>/dev/null || true; rm -rf "${runtime:-}"' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-runtime=$(mktemp -d)
+read -r -t 20 number <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
+display=":$number"
 DISPLAY="$display" XDG_RUNTIME_DIR="$runtime" ./build/ui/zorvik &
 app=$!
 window=""
