@@ -61,7 +61,6 @@ TForm_vlastnosti::TForm_vlastnosti(zorvik::TForm_vlastnosti& model, QtPlatforma&
     Image1->setObjectName("Image1");
     Image1->setAccessibleName("Image1");
     Image1->setGeometry(16, 16, 102, 102);
-    Image1->setPixmap(Emblem().scaled(102, 102, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     auto label = [this](QLabel* l, const char* name, QString text, int x, int y, QFont font) {
         l->setText(text);
@@ -86,6 +85,14 @@ TForm_vlastnosti::TForm_vlastnosti(zorvik::TForm_vlastnosti& model, QtPlatforma&
     link.setUnderline(true);
     label(Label9, "Label9", Q(Nastavenia::WebZobrazeny), 232, 168, link);
     Obnov();
+}
+
+void TForm_vlastnosti::showEvent(QShowEvent* event) {
+    // The emblem is decoded when the window is first shown, not at start:
+    // most runs never open this window.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(Emblem().scaled(102, 102, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    NastrojoveOkno::showEvent(event);
 }
 
 void TForm_vlastnosti::Obnov() {

@@ -36,6 +36,9 @@ public:
     OdkazLabel* Label9;
 
     void Obnov();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace zorvik::qt

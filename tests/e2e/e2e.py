@@ -89,10 +89,19 @@ def start_x(procs):
     procs.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp",
                  "-noreset"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
-    ready, _, _ = select.select([r], [], [], TIMEOUT)
-    if not ready:
-        raise Failure("Xvfb did not start")
-    number = os.read(r, 32).decode().strip()
+    # Xvfb writes the number and the line break apart; closing the pipe before
+    # the line break has come makes its second write fail, and it exits.
+    data = b""
+    end = time.monotonic() + TIMEOUT
+    while not data.endswith(b"\n"):
+        ready, _, _ = select.select([r], [], [], max(0.0, end - time.monotonic()))
+        if not ready:
+            raise Failure("Xvfb did not start")
+        chunk = os.read(r, 32)
+        if not chunk:
+            break
+        data += chunk
+    number = data.decode().strip()
     os.close(r)
     if not number:
         raise Failure("Xvfb gave no display")
