@@ -8,9 +8,13 @@
 #
 #   bash fuzz/run.sh              # about a minute per target
 #   FUZZ_SECONDS=10 bash fuzz/run.sh
+#   FUZZ_SEED=0 bash fuzz/run.sh   # a new random order of inputs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
+# A fixed seed makes a run repeatable: the same inputs in the same order, so
+# that a failure seen once is seen again. FUZZ_SEED=0 lets libFuzzer choose.
+seed=${FUZZ_SEED:-20261222}
 jobs=$(nproc)
 targets=(prevod cislo skript)
 
@@ -29,7 +33,7 @@ for t in "${targets[@]}"; do
   log="$work/$t.log"
   status=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix=build-fuzz/findings/"$t"/ "$corpus" >"$log" 2>&1 || status=$?
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
