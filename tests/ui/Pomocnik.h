@@ -74,6 +74,28 @@ private:
     QTimer Timer;
 };
 
+// What every window test function starts with and ends with: the whole
+// program, made anew, and the guard against modal dialogs nobody expected.
+// A test class derives from it and calls Zacni from init and Skonci from cleanup.
+class Skuska {
+protected:
+    void Zacni() {
+        Straz = std::make_unique<StrazModalnychOkien>();
+        E = std::make_unique<Prostredie>();
+    }
+    // Ends the program; answers what went wrong, or an empty text.
+    QString Skonci() {
+        E.reset();
+        const QString chyba = Straz && Straz->Found ? "unexpected modal dialog: " + Straz->Title : QString();
+        Straz.reset();
+        return chyba;
+    }
+
+    std::unique_ptr<Prostredie> E;
+    // A test that provokes a modal box on purpose resets it first.
+    std::unique_ptr<StrazModalnychOkien> Straz;
+};
+
 // Real key presses for each character, Slovak letters included (QTest's own
 // typing knows only Latin-1).
 void Pis(QWidget* w, const QString& keys);

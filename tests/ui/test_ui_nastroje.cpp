@@ -36,20 +36,14 @@ QStringList ModreTucne(QTextEdit* view) {
 
 } // namespace
 
-class NastrojoveOkna : public QObject {
+class NastrojoveOkna : public QObject, Skuska {
     Q_OBJECT
-    std::unique_ptr<Prostredie> E;
-    std::unique_ptr<StrazModalnychOkien> Straz;
 
 private slots:
-    void init() {
-        Straz = std::make_unique<StrazModalnychOkien>();
-        E = std::make_unique<Prostredie>();
-    }
+    void init() { Zacni(); }
     void cleanup() {
-        E.reset();
-        QVERIFY2(!Straz->Found, qPrintable("unexpected modal dialog: " + Straz->Title));
-        Straz.reset();
+        const QString chyba = Skonci();
+        QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     }
 
     void elementaryOperationExchangesRows() {

@@ -63,20 +63,14 @@ void Vloz(QLineEdit* edit, const QString& text, Sposob how) {
 
 Q_DECLARE_METATYPE(Sposob)
 
-class Vkladanie : public QObject {
+class Vkladanie : public QObject, Skuska {
     Q_OBJECT
-    std::unique_ptr<Prostredie> E;
-    std::unique_ptr<StrazModalnychOkien> Straz;
 
 private slots:
-    void init() {
-        Straz = std::make_unique<StrazModalnychOkien>();
-        E = std::make_unique<Prostredie>();
-    }
+    void init() { Zacni(); }
     void cleanup() {
-        E.reset();
-        QVERIFY2(!Straz->Found, qPrintable("unexpected modal dialog: " + Straz->Title));
-        Straz.reset();
+        const QString chyba = Skonci();
+        QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     }
 
     void paste_data() {
