@@ -341,9 +341,8 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program; the tool windows go with it.
-    M.Visible = false;
-    M.Ended = true;
+    // The close box ends the program as "Koniec" does; the tool windows go with it.
+    if (!M.Ended) M.Koniec1Click();
     for (QWidget* tool : Tools)
         if (tool) tool->close();
     event->accept();
