@@ -202,6 +202,15 @@ std::string TForm1::ReToStr(double x, int decimals) const {
     return RealnyText(x, decimals, Oddelovac);
 }
 
+std::string TextCisla(double x, int decimals, Rezim mod, char32_t separator) {
+    if (mod.Zvysky) {
+        std::string s;
+        PridajCislo(s, TForm1::Zmoduluj(mod.Modul, x));
+        return s;
+    }
+    return RealnyText(x, decimals, separator);
+}
+
 void TForm1::VypisMaticu(const TMatica& M) {
     for (int r = 1; r <= PocetRiadkov; ++r)
         for (int c = 1; c <= PocetStlpcov; ++c)

@@ -33,6 +33,10 @@ struct TMenuItem {
 // text (grid cells, the constant k, X of the elementary operations).
 std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator);
 
+// The number text of ReToStr for a given mode and separator, for readers that
+// show a value later than the operation that computed it.
+std::string TextCisla(double x, int decimals, Rezim mod, char32_t separator);
+
 class TForm1 {
 public:
     explicit TForm1(IPlatforma& platforma);

@@ -1,0 +1,63 @@
+// The step report's own texts: the notes where rounding changed the
+// procedure, and what the exact procedure concludes. Each sentence is written
+// whole, with its placeholders, as the report shows it.
+#pragma once
+
+#include <string_view>
+
+namespace zorvik::TextyPostupu {
+
+inline constexpr std::string_view NadpisOkna = "Postup s maticami";
+inline constexpr std::string_view Zlomky = "Zlomky";
+inline constexpr std::string_view MaticaNacitana = "Zadaná matica:";
+
+// ---- where rounding changed a decision -------------------------------------------
+// {0} row, {1} column, {2} the rounded value
+inline constexpr std::string_view PivotPresneNula =
+    "Prvok v {0}. riadku a {1}. stĺpci je presne 0; zaokrúhľovaním v ňom zostalo {2}, "
+    "a preto sa stal pivotom.";
+inline constexpr std::string_view PrvokPresneNula =
+    "Prvok v {0}. riadku a {1}. stĺpci je presne 0; zaokrúhľovaním v ňom zostalo {2}, "
+    "a preto sa riadok {0} ešte upravoval.";
+// {0} row, {1} column, {2} the exact value
+inline constexpr std::string_view PrvokZaokruhlenyNaNulu =
+    "Prvok v {0}. riadku a {1}. stĺpci je presne {2}; zaokrúhľovaním sa stal nulou, "
+    "a preto sa s ním ďalej nepočítalo.";
+inline constexpr std::string_view PivotPresneJedna =
+    "Pivot v {0}. riadku a {1}. stĺpci je presne 1; zaokrúhľovaním z neho zostalo {2}, "
+    "a preto sa riadok {0} násobil.";
+inline constexpr std::string_view PivotNieJedna =
+    "Pivot v {0}. riadku a {1}. stĺpci je presne {2}, nie 1; zaokrúhľovaním sa stal 1, "
+    "a preto sa riadok {0} nenásobil.";
+// {0} row
+inline constexpr std::string_view RiadokPresneNulovy =
+    "Riadok {0} je presne nulový: jeho čísla vznikli len zaokrúhľovaním, a delí sa "
+    "ich spoločným deliteľom, ktorý je tiež len zaokrúhľovacou chybou.";
+inline constexpr std::string_view DelitelNula =
+    "Deliteľ riadku {0} je na 5 desatinných miest 0, a nulou deliť nemožno.";
+// {0} rows ("2" or "3 a 4"), {1} exact rank, {2} rounded rank
+inline constexpr std::string_view RiadkyPresneNulove =
+    "Po tomto kroku je riadok {0} v časti, podľa ktorej sa určuje hodnosť, presne nulový; "
+    "čísla, ktoré v ňom zostali, vznikli len zaokrúhľovaním. Presne je tam hodnosť {1}, nie {2}.";
+inline constexpr std::string_view HodnostIna = "Presne je hodnosť {0}, nie {1}: rozdiel spôsobilo zaokrúhľovanie.";
+inline constexpr std::string_view InyPivot =
+    "Presný výpočet by tu vybral iný pivot: zaokrúhľovanie zmenilo, ktoré prvky sú nulové alebo ±1.";
+inline constexpr std::string_view InyPostup = "Od tohto kroku postupuje presný výpočet inak ako zaokrúhlený.";
+
+// ---- what the exact procedure concludes ------------------------------------------
+inline constexpr std::string_view PresneSingularna =
+    "Presným výpočtom je zadaná matica singulárna: inverzná matica k nej neexistuje.";
+inline constexpr std::string_view PresneRegularna =
+    "Presným výpočtom je zadaná matica regulárna; jej inverzná matica je v pravej polovici matice nižšie.";
+inline constexpr std::string_view PresneDeterminant = "Presným výpočtom je determinant zadanej matice {0}.";
+// {0} coefficient rank, {1} rank of the augmented matrix
+inline constexpr std::string_view PresneJedineRiesenie =
+    "Presným výpočtom má matica sústavy hodnosť {0} aj rozšírená matica hodnosť {1}: sústava má jediné riešenie.";
+inline constexpr std::string_view PresneNekonecneVela =
+    "Presným výpočtom má matica sústavy hodnosť {0} aj rozšírená matica hodnosť {1}: sústava má nekonečne veľa "
+    "riešení.";
+inline constexpr std::string_view PresneNemaRiesenie =
+    "Presným výpočtom má matica sústavy hodnosť {0}, ale rozšírená matica hodnosť {1}: sústava nemá riešenie.";
+inline constexpr std::string_view PresneTrojuholnik = "Presným výpočtom vyjde trojuholníkový tvar nižšie.";
+
+} // namespace zorvik::TextyPostupu
