@@ -9,7 +9,18 @@ namespace zorvik::TextyPostupu {
 
 inline constexpr std::string_view NadpisOkna = "Postup s maticami";
 inline constexpr std::string_view Zlomky = "Zlomky";
-inline constexpr std::string_view MaticaNacitana = "Zadaná matica:";
+inline constexpr std::string_view Kopirovat = "Kopírovať";
+inline constexpr std::string_view KopirovatLatex = "Kopírovať ako LaTeX";
+inline constexpr std::string_view UlozitHtml = "Uložiť ako HTML...";
+inline constexpr std::string_view Tlacit = "Tlačiť...";
+inline constexpr std::string_view UlozitPdf = "Uložiť ako PDF...";
+inline constexpr std::string_view FiltHtml = "Stránka HTML (*.html *.htm)";
+inline constexpr std::string_view FiltPdf = "Dokument PDF (*.pdf)";
+inline constexpr std::string_view SuborHtml = "postup.html";
+inline constexpr std::string_view SuborPdf = "postup.pdf";
+inline constexpr std::string_view NeulozeneNadpis = "Postup s maticami";
+inline constexpr std::string_view Neulozene = "Súbor sa nepodarilo uložiť.";
+inline constexpr std::string_view Prazdny = "Postup sa zobrazí po výpočte.";
 
 // ---- where rounding changed a decision -------------------------------------------
 // {0} row, {1} column, {2} the rounded value
