@@ -13,9 +13,7 @@ namespace T = TextyPostupu;
 
 namespace {
 
-const TTextyMatice& Hodnoty(const TPolozkaPostupu& e, bool zlomky) {
-    return zlomky && e.Zlomky ? *e.Zlomky : e.Matica;
-}
+const TTextyMatice& Hodnoty(const TPolozkaPostupu& e, bool zlomky) { return zlomky && e.Zlomky ? *e.Zlomky : e.Matica; }
 
 const std::vector<std::string>& Riadky(const TPolozkaPostupu& e, bool zlomky) {
     return zlomky && e.Zlomky ? e.LogZlomky : e.Log;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Json.h"
+#include "Report.h"
 #include "workspace/Text.h"
 
 namespace driver {
@@ -129,8 +130,8 @@ void Player::Play(std::string_view line) {
         f1.Oddelovac = static_cast<char32_t>(s[0]);
         return;
     }
-    static const char* const actions[] = {"seed", "cell", "current", "type",  "text",  "click",
-                                          "up",   "down", "menu",    "topic", "leave", "close"};
+    static const char* const actions[] = {"seed", "cell", "current", "type",  "text",  "click", "up",
+                                          "down", "menu", "topic",   "leave", "close", "report"};
     bool known = false;
     for (const char* k : actions)
         known = known || a == k;
@@ -184,6 +185,9 @@ void Player::Play(std::string_view line) {
     } else if (a == "close") {
         Arity(t, 2);
         Close(Word(t, 1));
+    } else if (a == "report") {
+        Arity(t, 1);
+        Rec.Print(ReportJson(Postup.Postup()));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Script.h"
 #include "forms/Aplikacia.h"
+#include "postup/Zber.h"
 
 namespace driver {
 
@@ -47,6 +48,7 @@ private:
 
     Recorder Rec;
     zorvik::TAplikacia App;
+    zorvik::TZberPostupu Postup{App.Form1};
     bool Started = false;
 };
 
