@@ -307,7 +307,10 @@ private:
             if (k > 0) zoznam += k + 1 == riadky.size() ? " a " : ", ";
             zoznam += std::to_string(riadky[k]);
         }
-        return fmt::format(T::RiadkyPresneNulove, zoznam, presne, zaokruhlene);
+        const bool jeden = riadky.size() == 1;
+        const std::string_view veta = Rozsirena ? (jeden ? T::LavaPolovicaPresneNulova : T::LavePolovicePresneNulove)
+                                                : (jeden ? T::RiadokSustavyPresneNulovy : T::RiadkySustavyPresneNulove);
+        return fmt::format(fmt::runtime(veta), zoznam, presne, zaokruhlene);
     }
 
     int Hodnost0(const TMatica& M) const {

@@ -46,10 +46,19 @@ inline constexpr std::string_view RiadokPresneNulovy =
     "ich spoločným deliteľom, ktorý je tiež len zaokrúhľovacou chybou.";
 inline constexpr std::string_view DelitelNula =
     "Deliteľ riadku {0} je na 5 desatinných miest 0, a nulou deliť nemožno.";
-// {0} rows ("2" or "3 a 4"), {1} exact rank, {2} rounded rank
-inline constexpr std::string_view RiadkyPresneNulove =
-    "Po tomto kroku je riadok {0} v časti, podľa ktorej sa určuje hodnosť, presne nulový; "
-    "čísla, ktoré v ňom zostali, vznikli len zaokrúhľovaním. Presne je tam hodnosť {1}, nie {2}.";
+// {0} the row or rows ("2", "3 a 4"), {1} the exact rank, {2} the rounded one
+inline constexpr std::string_view RiadokSustavyPresneNulovy =
+    "Po tomto kroku je riadok {0} v matici sústavy presne nulový; čísla, ktoré v ňom zostali, vznikli len "
+    "zaokrúhľovaním. Presne má matica sústavy hodnosť {1}, nie {2}.";
+inline constexpr std::string_view RiadkySustavyPresneNulove =
+    "Po tomto kroku sú riadky {0} v matici sústavy presne nulové; čísla, ktoré v nich zostali, vznikli len "
+    "zaokrúhľovaním. Presne má matica sústavy hodnosť {1}, nie {2}.";
+inline constexpr std::string_view LavaPolovicaPresneNulova =
+    "Po tomto kroku je ľavá polovica riadku {0} presne nulová; čísla, ktoré v nej zostali, vznikli len "
+    "zaokrúhľovaním. Presne má zadaná matica hodnosť {1}, nie {2}, a je singulárna.";
+inline constexpr std::string_view LavePolovicePresneNulove =
+    "Po tomto kroku sú ľavé polovice riadkov {0} presne nulové; čísla, ktoré v nich zostali, vznikli len "
+    "zaokrúhľovaním. Presne má zadaná matica hodnosť {1}, nie {2}, a je singulárna.";
 inline constexpr std::string_view HodnostIna = "Presne je hodnosť {0}, nie {1}: rozdiel spôsobilo zaokrúhľovanie.";
 inline constexpr std::string_view InyPivot =
     "Presný výpočet by tu vybral iný pivot: zaokrúhľovanie zmenilo, ktoré prvky sú nulové alebo ±1.";
