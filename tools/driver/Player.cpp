@@ -441,7 +441,7 @@ std::string Player::State() const {
         .Raw("captions", Object().Str("BtnVelkost", f1.BtnVelkost.Caption).Text())
         .Raw("client", IntArray({f1.ClientWidth, f1.ClientHeight}))
         .Raw("visible", StringArray(App.Viditelne()))
-        .Int("pending", f1.CakajucaOperacia)
+        .Int("pending", static_cast<int>(f1.CakajucaOperacia))
         .Int("sign", f1.ZnamienkoDet)
         .Raw("Matica", MatrixJson(f1.Matica))
         .Raw("Zaloha", MatrixJson(f1.Zaloha))
