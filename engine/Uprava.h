@@ -27,6 +27,12 @@ public:
     // Negated by every exchange; the triangular form starts it at +1.
     int ZnamienkoDet = 1;
 
+    // Tells the sink the matrix as the operation read it. For the operations
+    // with k, k and (in residue mode) its complement or inverse element go along.
+    void Zacni(TOperacia op, double k = 0);
+    // Tells the sink that a phase of a longer procedure begins.
+    void ZacniFazu(TFaza faza);
+
     // ---- exchanges and pivots ----------------------------------------------
     void PrehodRiadky(int r1, int r2);
     void PrehodStlpce(int c1, int c2);
@@ -47,6 +53,8 @@ public:
     void ZjednodusRiadky(int n);
     static double NajdiDelitela(double x, double y);
     int HodnostNerozsirenej() const;
+    // HodnostNerozsirenej, told to the sink as a conclusion.
+    int Hodnost();
     // False when it stopped at a zero pivot.
     bool JEM();
     // The n x n matrix widened by the unit matrix and eliminated; true when the
@@ -73,11 +81,19 @@ public:
     void PripocitajNasobokStlpca(int ciel, double x, int zdroj);
 
 private:
+    struct NezmeneneRiadky;
+
     TKrok Novy(TDruhKroku druh) const;
     void Povedz(TKrok& krok) const;
     // Row ciel += t * row zdroj over columns od..PocetStlpcov, rounded once per
     // entry, and reduced modulo p when zmodulovat.
     void PridajNasobok(int ciel, double t, int zdroj, int od, bool zmodulovat);
+    // The row addition of an elimination, with its step: the multiplier t came
+    // from the pivot (zdroj, stlpec).
+    void Eliminuj(int ciel, double t, int zdroj, int stlpec, bool zmodulovat);
+    void Zjednodus(int n, NezmeneneRiadky* pamat);
+    // The triangular form without its conclusion.
+    void Redukuj();
 };
 
 } // namespace zorvik

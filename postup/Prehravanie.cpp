@@ -111,12 +111,12 @@ public:
                   char32_t separator)
         : Z(z), Od(od), Po(po), V(v), Oddelovac(separator) {
         const TKrok& k = z[od].Krok;
-        R = k.Riadkov;
-        S = k.Stlpcov;
-        Op = k.Operacia;
+        R = z[od].StartRiadkov;
+        S = z[od].StartStlpcov;
+        Op = k.Druh == TDruhKroku::Zaciatok ? k.Operacia : TOperacia::Elementarne;
         for (int r = 1; r <= R; ++r)
             for (int c = 1; c <= S; ++c)
-                Q(r, c) = z[od].Vstup[static_cast<std::size_t>((r - 1) * S + (c - 1))];
+                Q(r, c) = z[od].Start[static_cast<std::size_t>((r - 1) * S + (c - 1))];
         for (std::size_t i = od + 1; i < po; ++i)
             if (Porovnavany(z[i].Krok.Druh)) Rad.push_back(i);
         V.Zlomky[od] = Q;
@@ -506,7 +506,7 @@ private:
 
     // The operations without decisions, done on the exact values step by step.
     void Priamo() {
-        for (std::size_t i = Od + 1; i < Po; ++i) {
+        for (std::size_t i = Z[Od].Krok.Druh == TDruhKroku::Zaciatok ? Od + 1 : Od; i < Po; ++i) {
             const TZaznamKroku& z = Z[i];
             const TKrok& k = z.Krok;
             switch (k.Druh) {
@@ -538,13 +538,15 @@ private:
                     Q(r, k.Stlpec) += z.Cislo * Q(r, k.Stlpec2);
                 V.Cisla[i] = z.Cislo;
                 break;
-            case TDruhKroku::Transponovanie:
+            case TDruhKroku::Transponovanie: {
+                const TPresnaMatica zdroj = Q;
                 R = k.Riadkov;
                 S = k.Stlpcov;
                 for (int r = 1; r <= R; ++r)
                     for (int c = 1; c <= S; ++c)
-                        Q(r, c) = z.Vstup[static_cast<std::size_t>((c - 1) * R + (r - 1))];
+                        Q(r, c) = zdroj(c, r);
                 break;
+            }
             case TDruhKroku::Konstanta:
                 R = k.Riadkov;
                 S = k.Stlpcov;
@@ -568,16 +570,17 @@ private:
                     }
                 break;
             case TDruhKroku::DveMatice: {
+                if (z.A.empty() || z.B.empty()) return;
                 R = k.Riadkov;
                 S = k.Stlpcov;
                 const int n = k.Operacia == TOperacia::Sucin ? k.Cislo : S;
                 for (int r = 1; r <= R; ++r)
                     for (int c = 1; c <= S; ++c) {
                         const auto a = [&](int rr, int cc) -> const TZlomok& {
-                            return z.Vstup[static_cast<std::size_t>((rr - 1) * n + (cc - 1))];
+                            return z.A[static_cast<std::size_t>((rr - 1) * n + (cc - 1))];
                         };
                         const auto b = [&](int rr, int cc) -> const TZlomok& {
-                            return z.Vstup2[static_cast<std::size_t>((rr - 1) * S + (cc - 1))];
+                            return z.B[static_cast<std::size_t>((rr - 1) * S + (cc - 1))];
                         };
                         if (k.Operacia == TOperacia::Sucin) {
                             TZlomok s = 0;
@@ -641,17 +644,18 @@ TPrehravanie Prehraj(const std::vector<TZaznamKroku>& kroky, char32_t separator)
     v.Zlomky.resize(kroky.size());
     v.Cisla.resize(kroky.size());
     v.Poznamky.resize(kroky.size());
-    // Each operation, from its Zaciatok to the next one, is replayed on its own.
+    // Each operation that read the grid is replayed on its own, from the exact
+    // values of what it read.
     std::size_t od = 0;
-    while (od < kroky.size() && kroky[od].Krok.Druh != TDruhKroku::Zaciatok)
+    while (od < kroky.size() && !kroky[od].NovyUsek)
         ++od;
     while (od < kroky.size()) {
         std::size_t po = od + 1;
-        while (po < kroky.size() && kroky[po].Krok.Druh != TDruhKroku::Zaciatok)
+        while (po < kroky.size() && !kroky[po].NovyUsek)
             ++po;
-        if (!kroky[od].Krok.Mod.Zvysky && !kroky[od].Vstup.empty()) {
-            TPresnyPostup(kroky, od, po, v, separator).Hraj();
-        }
+        const TKrok& k = kroky[od].Krok;
+        const bool dve = k.Druh == TDruhKroku::DveMatice;
+        if (!k.Mod.Zvysky && (!kroky[od].Start.empty() || dve)) TPresnyPostup(kroky, od, po, v, separator).Hraj();
         od = po;
     }
     return v;

@@ -1,23 +1,16 @@
 #include "postup/Zber.h"
 
-#include <algorithm>
-
-#include "engine/Texty.h"
-#include "forms/Form2.h"
-#include "forms/Texty.h"
 #include "postup/Prehravanie.h"
+#include "sentences/Vety.h"
 #include "workspace/Form1.h"
 
 namespace zorvik {
 
 namespace {
 
-namespace TM = TextyMotora;
-namespace TO = TextyOkien;
-
 // The steps that the report shows as entries of their own; the others (a
-// phase or an elimination step opening, a rank, a sign) only pass their log
-// lines and notes on to the next entry.
+// phase or an elimination step opening, a rank, a sign) pass their log lines
+// and notes on to the next entry.
 bool JePolozka(TDruhKroku d) {
     switch (d) {
     case TDruhKroku::Faza:
@@ -30,27 +23,6 @@ bool JePolozka(TDruhKroku d) {
     }
 }
 
-// The sentence the step writes into the log, with its number as given.
-std::optional<std::string> Veta(const TKrok& k, std::string_view cislo) {
-    switch (k.Druh) {
-    case TDruhKroku::PripocitanieRiadku:
-        return k.Elementarna ? TO::KRiadkuPripocital(k.Riadok, cislo, k.Riadok2)
-                             : TM::VetaPripocital(k.Riadok, cislo, k.Riadok2);
-    case TDruhKroku::DelenieRiadku:
-        return TM::VetaRiadok(k.Riadok, TM::SomPredelil, cislo);
-    case TDruhKroku::NasobenieRiadku:
-        return k.Elementarna ? TO::RiadokVynasobil(k.Riadok, cislo) : TM::VetaRiadok(k.Riadok, TM::SomVynasobil, cislo);
-    case TDruhKroku::NasobenieStlpca:
-        return TO::StlpecVynasobil(k.Stlpec, cislo);
-    case TDruhKroku::PripocitanieStlpca:
-        return TO::KStlpcuPripocital(k.Stlpec, cislo, k.Stlpec2);
-    case TDruhKroku::Determinant:
-        return TM::VetaDeterminant(cislo);
-    default:
-        return std::nullopt;
-    }
-}
-
 std::vector<int> Rozsah(int od, int po) {
     std::vector<int> v;
     for (int i = od; i <= po; ++i)
@@ -58,19 +30,37 @@ std::vector<int> Rozsah(int od, int po) {
     return v;
 }
 
+bool JeSKonstantou(TOperacia op) {
+    return op == TOperacia::PricitanieKonstanty || op == TOperacia::OdcitanieKonstanty ||
+           op == TOperacia::NasobenieKonstantou || op == TOperacia::DelenieKonstantou;
+}
+
+// The exact value of the user's number text when it reads to x, else x itself.
+TZlomok PresneCislo(const TForm1& F, const std::string& text, double x) {
+    const auto precitane = F.PrevodNaCislo(text);
+    if (precitane && *precitane == x && x != 0)
+        if (auto q = PresnaHodnota(text, F.Oddelovac)) return *q;
+    return PresnaHodnota(x);
+}
+
+TTextyMatice Texty(const TMatica& M, int R, int S, Rezim mod, char32_t oddelovac) {
+    TTextyMatice m(static_cast<std::size_t>(R), std::vector<std::string>(static_cast<std::size_t>(S)));
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= S; ++c)
+            m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = ReToStr(M(r, c), 3, mod, oddelovac);
+    return m;
+}
+
 } // namespace
 
-std::vector<TZlomok> PresnaMatica(const TForm1& F, const TMatica& M, int riadkov, int stlpcov) {
+std::vector<TZlomok> PresneTexty(const TForm1& F, int riadkov, int stlpcov) {
     std::vector<TZlomok> q;
     q.reserve(static_cast<std::size_t>(riadkov * stlpcov));
     for (int r = 1; r <= riadkov; ++r)
         for (int c = 1; c <= stlpcov; ++c) {
-            const double x = M(r, c);
             const std::string& text = F.StringGrid1.Cell(c - 1, r - 1);
-            const auto precitane = F.PrevodNaCislo(text);
-            std::optional<TZlomok> z;
-            if (x != 0 && precitane && *precitane == x) z = PresnaHodnota(text, F.Oddelovac);
-            q.push_back(z ? *z : PresnaHodnota(x));
+            const auto x = F.PrevodNaCislo(text);
+            q.push_back(x ? PresneCislo(F, text, *x) : TZlomok(0));
         }
     return q;
 }
@@ -78,65 +68,61 @@ std::vector<TZlomok> PresnaMatica(const TForm1& F, const TMatica& M, int riadkov
 void TZberPostupu::Krok(const TKrok& krok) {
     ++Pocet;
     const auto& log = Form.ListBox1;
-    if (log.Clears() != Generacia) {
-        Kroky.clear();
-        Generacia = log.Clears();
-        Pozicia = 0;
-    }
+    // A new log starts a new report, except where the determinant's own
+    // result has just replaced the sentences of its reduction.
+    if (log.Clears() != Generacia && krok.Druh != TDruhKroku::Determinant) Kroky.clear();
+    Generacia = log.Clears();
+    const bool novyUsek = krok.Druh == TDruhKroku::Zaciatok || Form.PocetCitani != Citania || Kroky.empty();
+    Citania = Form.PocetCitani;
+
     TZaznamKroku z;
     z.Krok = krok;
     z.Krok.Matica = z.Krok.Zdroj = z.Krok.Zdroj2 = nullptr;
     if (krok.Matica) z.Po = *krok.Matica;
-    const auto& riadky = log.Items();
-    z.Log.assign(riadky.begin() + static_cast<std::ptrdiff_t>(std::min(Pozicia, riadky.size())), riadky.end());
-    Pozicia = riadky.size();
-
+    z.NovyUsek = novyUsek;
     const bool realne = !krok.Mod.Zvysky;
+    // While a step is told the grid still holds the texts the operation read.
+    if (novyUsek && realne && krok.Druh != TDruhKroku::DveMatice) {
+        z.StartRiadkov = krok.Riadkov;
+        z.StartStlpcov = krok.Stlpcov;
+        z.Start = PresneTexty(Form, krok.Riadkov, krok.Stlpcov);
+    }
     switch (krok.Druh) {
     case TDruhKroku::Zaciatok:
-        if (realne && krok.Matica) z.Vstup = PresnaMatica(Form, *krok.Matica, krok.Riadkov, krok.Stlpcov);
-        if (krok.Operacia == TOperacia::PricitanieKonstanty || krok.Operacia == TOperacia::OdcitanieKonstanty ||
-            krok.Operacia == TOperacia::NasobenieKonstantou || krok.Operacia == TOperacia::DelenieKonstantou) {
-            const auto k = Form.PrevodNaCislo(Form.EditKonst.Text);
-            auto presne = k && *k == krok.Konstanta ? PresnaHodnota(Form.EditKonst.Text, Form.Oddelovac) : std::nullopt;
-            Konstanta = presne ? *presne : PresnaHodnota(krok.Konstanta);
-        }
+        if (JeSKonstantou(krok.Operacia)) Konstanta = PresneCislo(Form, Form.EditKonst.Text, krok.Konstanta);
         break;
     case TDruhKroku::Konstanta:
         z.Cislo = Konstanta;
         break;
-    case TDruhKroku::Transponovanie:
-        if (realne && krok.Zdroj) z.Vstup = PresnaMatica(Form, *krok.Zdroj, krok.Stlpcov, krok.Riadkov);
-        break;
     case TDruhKroku::DveMatice:
         if (realne && krok.Zdroj && krok.Zdroj2) {
-            const int n = krok.Operacia == TOperacia::Sucin ? krok.Cislo : krok.Stlpcov;
-            // The first operand's texts left the grid with the operator key.
-            z.Vstup.reserve(static_cast<std::size_t>(krok.Riadkov * n));
-            for (int r = 1; r <= krok.Riadkov; ++r)
-                for (int c = 1; c <= n; ++c)
-                    z.Vstup.push_back(PresnaHodnota((*krok.Zdroj)(r, c)));
-            z.Vstup2 =
-                PresnaMatica(Form, *krok.Zdroj2, krok.Operacia == TOperacia::Sucin ? n : krok.Riadkov, krok.Stlpcov);
+            const bool sucin = krok.Operacia == TOperacia::Sucin;
+            const int n = sucin ? krok.Cislo : krok.Stlpcov;
+            // The first operand was read at the operator key, whose step kept
+            // its exact values; the second is in the grid now.
+            for (auto it = Kroky.rbegin(); it != Kroky.rend(); ++it)
+                if (it->NovyUsek) {
+                    if (it->Krok.Druh == TDruhKroku::Zaciatok && it->Krok.Operacia == krok.Operacia &&
+                        it->StartRiadkov == krok.Riadkov && it->StartStlpcov == n)
+                        z.A = it->Start;
+                    break;
+                }
+            if (z.A.empty())
+                for (int r = 1; r <= krok.Riadkov; ++r)
+                    for (int c = 1; c <= n; ++c)
+                        z.A.push_back(PresnaHodnota((*krok.Zdroj)(r, c)));
+            z.B = PresneTexty(Form, sucin ? n : krok.Riadkov, krok.Stlpcov);
         }
         break;
     case TDruhKroku::DelenieRiadku:
-        z.CisloText = Form.ReToStr(krok.Delitel, 5);
+        z.CisloText = ReToStr(krok.Delitel, 5, krok.Mod, Form.Oddelovac);
         break;
     case TDruhKroku::PripocitanieRiadku:
     case TDruhKroku::NasobenieRiadku:
     case TDruhKroku::NasobenieStlpca:
     case TDruhKroku::PripocitanieStlpca:
-        z.CisloText = Form.ReToStr(krok.Nasobitel, 3);
-        if (krok.Elementarna) {
-            const std::string& text = Form.Form2 ? Form.Form2->Edit3.Text : std::string();
-            const auto x = Form.PrevodNaCislo(text);
-            auto presne = x && *x == krok.Nasobitel ? PresnaHodnota(text, Form.Oddelovac) : std::nullopt;
-            z.Cislo = presne ? *presne : PresnaHodnota(krok.Nasobitel);
-        }
-        break;
-    case TDruhKroku::Determinant:
-        z.CisloText = Form.ReToStr(krok.Hodnota, 3);
+        if (krok.Elementarna)
+            z.Cislo = PoleX ? PresneCislo(Form, PoleX->Text, krok.Nasobitel) : PresnaHodnota(krok.Nasobitel);
         break;
     default:
         break;
@@ -146,31 +132,28 @@ void TZberPostupu::Krok(const TKrok& krok) {
 
 TPostup TZberPostupu::Postup() const {
     TPostup p;
-    const auto& log = Form.ListBox1;
-    std::vector<std::string> koniec; // lines written after the last step
-    if (!Kroky.empty()) {
-        if (log.Clears() == Generacia) {
-            const auto& riadky = log.Items();
-            koniec.assign(riadky.begin() + static_cast<std::ptrdiff_t>(std::min(Pozicia, riadky.size())), riadky.end());
-        } else if (Kroky.back().Krok.Druh == TDruhKroku::Determinant) {
-            // The determinant replaces the reduction's lines by its result.
-            koniec = log.Items();
-        } else {
-            return p;
-        }
-    }
-    if (Kroky.empty()) return p;
+    // The log has been cleared since: it shows no procedure now.
+    if (Kroky.empty() || Form.ListBox1.Clears() != Generacia) return p;
     p.Zvysky = Kroky.front().Krok.Mod.Zvysky;
-    const TPrehravanie presne = Prehraj(Kroky, Form.Oddelovac);
+    const char32_t oddelovac = Form.Oddelovac;
+    const TPrehravanie presne = Prehraj(Kroky, oddelovac);
 
-    std::vector<std::string> cakajuce;
+    std::vector<std::string> cakajuce, cakajuceZlomky;
     std::optional<std::string> poznamka;
     TOperacia operacia = TOperacia::Ziadna;
+    std::vector<std::string> riadky;
     for (std::size_t i = 0; i < Kroky.size(); ++i) {
         const TZaznamKroku& z = Kroky[i];
         const TKrok& k = z.Krok;
-        if (k.Druh == TDruhKroku::Zaciatok) operacia = k.Operacia;
-        cakajuce.insert(cakajuce.end(), z.Log.begin(), z.Log.end());
+        if (z.NovyUsek) operacia = k.Druh == TDruhKroku::Zaciatok ? k.Operacia : TOperacia::Elementarne;
+        riadky.clear();
+        Vety(k, oddelovac, riadky);
+        cakajuce.insert(cakajuce.end(), riadky.begin(), riadky.end());
+        if (presne.Cisla[i]) {
+            riadky.clear();
+            Vety(k, oddelovac, riadky, TextZlomku(*presne.Cisla[i]));
+        }
+        cakajuceZlomky.insert(cakajuceZlomky.end(), riadky.begin(), riadky.end());
         if (presne.Poznamky[i]) poznamka = presne.Poznamky[i];
         if (!JePolozka(k.Druh)) continue;
 
@@ -180,11 +163,7 @@ TPostup TZberPostupu::Postup() const {
         e.Poznamka = std::move(poznamka);
         poznamka.reset();
         const int R = k.Riadkov, S = k.Stlpcov;
-        e.Matica.assign(static_cast<std::size_t>(R), std::vector<std::string>(static_cast<std::size_t>(S)));
-        for (int r = 1; r <= R; ++r)
-            for (int c = 1; c <= S; ++c)
-                e.Matica[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
-                    TextCisla(z.Po(r, c), 3, k.Mod, Form.Oddelovac);
+        e.Matica = Texty(z.Po, R, S, k.Mod, oddelovac);
         if (k.Rozsirena)
             e.Ciara = S / 2;
         else if ((operacia == TOperacia::GEM || operacia == TOperacia::JEM) && S >= 2)
@@ -196,14 +175,9 @@ TPostup TZberPostupu::Postup() const {
                 for (int c = 1; c <= S; ++c)
                     f[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = TextZlomku(q(r, c));
             e.Zlomky = std::move(f);
-            e.LogZlomky = e.Log;
-            if (presne.Cisla[i]) {
-                const auto zaokruhlena = Veta(k, z.CisloText);
-                const auto zlomkova = Veta(k, TextZlomku(*presne.Cisla[i]));
-                for (auto& riadok : e.LogZlomky)
-                    if (zaokruhlena && riadok == *zaokruhlena) riadok = *zlomkova;
-            }
+            e.LogZlomky = std::move(cakajuceZlomky);
         }
+        cakajuceZlomky.clear();
         switch (k.Druh) {
         case TDruhKroku::VymenaRiadkov:
             e.ZmeneneRiadky = {k.Riadok, k.Riadok2};
@@ -231,24 +205,17 @@ TPostup TZberPostupu::Postup() const {
         default:
             break;
         }
-        e.PivotRiadok = k.PivotRiadok;
-        e.PivotStlpec = k.PivotStlpec;
+        if (k.Druh != TDruhKroku::NiePotrebne) {
+            e.PivotRiadok = k.PivotRiadok;
+            e.PivotStlpec = k.PivotStlpec;
+        }
         p.Kroky.push_back(std::move(e));
     }
     if (!p.Kroky.empty()) {
         auto& posledna = p.Kroky.back();
-        cakajuce.insert(cakajuce.end(), koniec.begin(), koniec.end());
         posledna.Log.insert(posledna.Log.end(), cakajuce.begin(), cakajuce.end());
-        if (posledna.Zlomky) {
-            for (auto riadok : cakajuce) {
-                if (Kroky.back().Krok.Druh == TDruhKroku::Determinant && presne.Cisla.back()) {
-                    const auto zaokruhlena = Veta(Kroky.back().Krok, Kroky.back().CisloText);
-                    if (zaokruhlena && riadok == *zaokruhlena)
-                        riadok = *Veta(Kroky.back().Krok, TextZlomku(*presne.Cisla.back()));
-                }
-                posledna.LogZlomky.push_back(std::move(riadok));
-            }
-        }
+        if (posledna.Zlomky)
+            posledna.LogZlomky.insert(posledna.LogZlomky.end(), cakajuceZlomky.begin(), cakajuceZlomky.end());
         if (poznamka && !posledna.Poznamka) posledna.Poznamka = std::move(poznamka);
     }
     p.Presne = presne.Presne;

@@ -15,27 +15,28 @@
 namespace zorvik {
 
 class TForm1;
+struct TEdit;
 
 // One step as it was told, with what the replay needs besides it.
 struct TZaznamKroku {
-    TKrok Krok;                   // its matrix pointers are cleared; the matrices are below
-    TMatica Po;                   // the matrix after the step
-    std::vector<std::string> Log; // the log lines written since the step before
-    std::string CisloText;        // its multiplier or divisor as the log prints it
-    // Exact inputs: the matrix read (Zaciatok), the operands (Transponovanie,
-    // DveMatice), the user's k or X.
-    std::vector<TZlomok> Vstup, Vstup2;
-    TZlomok Cislo;
+    TKrok Krok; // its matrix pointers are cleared; the matrix is below
+    TMatica Po; // the matrix after the step
+    // The step begins an operation that read the grid: the exact values of
+    // the block it read.
+    bool NovyUsek = false;
+    std::vector<TZlomok> Start;
+    int StartRiadkov = 0, StartStlpcov = 0;
+    // The operands of a two-matrix operation, row by row.
+    std::vector<TZlomok> A, B;
+    TZlomok Cislo;         // the user's k or X, exactly
+    std::string CisloText; // the divisor of a row simplification as the log prints it
 };
-
-// Exact values of the block of M: each entry is the value of the text at its
-// grid position when that text reads to exactly this real, else the real's
-// own binary value.
-std::vector<TZlomok> PresnaMatica(const TForm1& F, const TMatica& M, int riadkov, int stlpcov);
 
 class TZberPostupu final : public IKroky {
 public:
-    explicit TZberPostupu(const TForm1& form) : Form(form) {}
+    // poleX: the tool window's field X, whose text is the exact factor of its
+    // row and column operations.
+    explicit TZberPostupu(const TForm1& form, const TEdit* poleX = nullptr) : Form(form), PoleX(poleX) {}
     void Krok(const TKrok& krok) override;
 
     // The report of what the step log shows now.
@@ -46,9 +47,10 @@ public:
 
 private:
     const TForm1& Form;
+    const TEdit* PoleX;
     std::vector<TZaznamKroku> Kroky;
     std::uint64_t Generacia = ~std::uint64_t{0}; // the log's Clears() of the steps kept
-    std::size_t Pozicia = 0;                     // log lines already given to a step
+    std::uint64_t Citania = 0;                   // the grid reads seen so far
     std::uint64_t Pocet = 0;
     TZlomok Konstanta; // k of the operation with a constant under way
 };

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "workspace/Form1.h"
+#include "workspace/Aritmetika.h"
+#include "workspace/Cislo.h"
+#include "workspace/Modulo.h"
 #include "workspace/Text.h"
 
 namespace zorvik {
@@ -193,28 +195,14 @@ namespace {
 
 } // namespace
 
-std::string TForm1::ReToStr(double x, int decimals) const {
-    if (Zvysky()) {
-        std::string s;
-        PridajCislo(s, Zmoduluj(Modul(), x));
-        return s;
-    }
-    return RealnyText(x, decimals, Oddelovac);
-}
-
-std::string TextCisla(double x, int decimals, Rezim mod, char32_t separator) {
+std::string ReToStr(double x, int decimals, Rezim mod, char32_t separator) {
+    if (!std::isfinite(x)) throw ArithmeticFault();
     if (mod.Zvysky) {
         std::string s;
-        PridajCislo(s, TForm1::Zmoduluj(mod.Modul, x));
+        PridajCislo(s, Zmoduluj(mod.Modul, x));
         return s;
     }
     return RealnyText(x, decimals, separator);
-}
-
-void TForm1::VypisMaticu(const TMatica& M) {
-    for (int r = 1; r <= PocetRiadkov; ++r)
-        for (int c = 1; c <= PocetStlpcov; ++c)
-            StringGrid1.SetCell(c - 1, r - 1, ReToStr(M(r, c), 3));
 }
 
 } // namespace zorvik

@@ -31,7 +31,8 @@ TPostup Ukazka() {
     b.PivotStlpec = 1;
     b.Poznamka = "Prvok v 2. riadku a 1. stĺpci je presne 0 (100 % a $ & # _ {} ~ ^ \\ ±1).";
     p.Kroky = {a, b};
-    p.Presne = "Presným výpočtom má matica sústavy hodnosť 2 aj rozšírená matica hodnosť 2: sústava má jediné riešenie.";
+    p.Presne =
+        "Presným výpočtom má matica sústavy hodnosť 2 aj rozšírená matica hodnosť 2: sústava má jediné riešenie.";
     p.PresnaMatica = TTextyMatice{{"1", "3602879701896397/36028797018963968" + std::string(200, '1'), "-7/3"}};
     p.PresnaCiara = 2;
     return p;
@@ -56,8 +57,7 @@ TEST(Vystup, HtmlZvyrazniKrokAUkazeCelyZlomokVBubline) {
     EXPECT_NE(h.find("<tr style=\"background:#fff3c4\">"), std::string::npos);
     EXPECT_NE(h.find("outline:1px solid #c00000"), std::string::npos);
     EXPECT_NE(h.find("border-left:1px solid black"), std::string::npos);
-    EXPECT_NE(h.find("title=\"3602879701896397/36028797018963968" + std::string(200, '1') + "\""),
-              std::string::npos);
+    EXPECT_NE(h.find("title=\"3602879701896397/36028797018963968" + std::string(200, '1') + "\""), std::string::npos);
     EXPECT_NE(h.find("&amp; #"), std::string::npos);
 }
 

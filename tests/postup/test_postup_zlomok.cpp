@@ -14,11 +14,13 @@ TEST(Zlomok, PresnaHodnotaTextu) {
         const char* Zlomok; // nullptr: the reading refuses it
     };
     const Pripad pripady[] = {
-        {"0,1", "1/10"},     {"-2,5E-3", "-1/400"}, {" 3 ", "3"},       {"1e2", "100"},   {",5", "1/2"},
-        {"5,", "5"},         {"-0", "0"},           {"+7", "7"},        {"0,000", "0"},   {"-1,25", "-5/4"},
-        {"12e-1", "6/5"},    {"0,30E+1", "3"},      {"2,1", "21/10"},   {"abc", nullptr}, {"1,2,3", nullptr},
-        {"1e", nullptr},     {"", nullptr},         {"-", nullptr},     {"1 2", nullptr}, {"1.5", nullptr},
-        {"1e99999999999999999999", nullptr},
+        {"0,1", "1/10"},   {"-2,5E-3", "-1/400"}, {" 3 ", "3"},
+        {"1e2", "100"},    {",5", "1/2"},         {"5,", "5"},
+        {"-0", "0"},       {"+7", "7"},           {"0,000", "0"},
+        {"-1,25", "-5/4"}, {"12e-1", "6/5"},      {"0,30E+1", "3"},
+        {"2,1", "21/10"},  {"abc", nullptr},      {"1,2,3", nullptr},
+        {"1e", nullptr},   {"", nullptr},         {"-", nullptr},
+        {"1 2", nullptr},  {"1.5", nullptr},      {"1e99999999999999999999", nullptr},
     };
     for (const auto& p : pripady) {
         const auto q = PresnaHodnota(p.Text, U',');

@@ -108,7 +108,7 @@ void Recorder::Beep() { Print(R"({"beep": true})"); }
 
 void Recorder::OpenUrl(std::string_view url) { Print(Object().Str("open", url).Text()); }
 
-Player::Player(std::FILE* out) : Rec(out), App(Rec) {}
+Player::Player(std::FILE* out) : Rec(out), App(Rec) { App.Form1.Pozorovatel = &Postup; }
 
 void Player::Play(std::string_view line) {
     const auto t = Tokenize(line);
@@ -445,7 +445,7 @@ std::string Player::State() const {
         .Raw("captions", Object().Str("BtnVelkost", f1.BtnVelkost.Caption).Text())
         .Raw("client", IntArray({f1.ClientWidth, f1.ClientHeight}))
         .Raw("visible", StringArray(App.Viditelne()))
-        .Int("pending", f1.CakajucaOperacia)
+        .Int("pending", static_cast<int>(f1.CakajucaOperacia))
         .Int("sign", f1.ZnamienkoDet)
         .Raw("Matica", MatrixJson(f1.Matica))
         .Raw("Zaloha", MatrixJson(f1.Zaloha))
