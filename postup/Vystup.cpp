@@ -77,26 +77,36 @@ std::string Html(std::string_view s) {
     return out;
 }
 
+// A narrow cell of the bracket on one side: its vertical stroke, and the
+// ticks at the top and the bottom.
+std::string Zatvorka(bool lava, std::size_t r, std::size_t riadkov) {
+    std::string styl = lava ? "border-left:2px solid black" : "border-right:2px solid black";
+    if (r == 0) styl += ";border-top:2px solid black";
+    if (r + 1 == riadkov) styl += ";border-bottom:2px solid black";
+    return "<td width=\"5\" style=\"" + styl + ";padding:0\">&nbsp;</td>";
+}
+
 void MaticaHtml(std::string& out, const TTextyMatice& m, const TPolozkaPostupu* e, int ciara) {
     if (m.empty()) return;
-    out += "<table style=\"border-collapse:collapse;border-left:2px solid black;border-right:2px solid "
-           "black;margin:4px 0 10px 12px\">\n";
+    out += "<table cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse:collapse;margin:4px 0 10px "
+           "12px\">\n";
     for (std::size_t r = 0; r < m.size(); ++r) {
         const int R = static_cast<int>(r + 1);
-        out += e && Obsahuje(e->ZmeneneRiadky, R) ? "<tr style=\"background:#fff3c4\">" : "<tr>";
+        const bool zmeneny = e && Obsahuje(e->ZmeneneRiadky, R);
+        out += "<tr>" + Zatvorka(true, r, m.size());
         for (std::size_t c = 0; c < m[r].size(); ++c) {
             const int C = static_cast<int>(c + 1);
             std::string styl = "padding:2px 8px;text-align:right;font-family:monospace";
             if (ciara > 0 && C == ciara + 1) styl += ";border-left:1px solid black";
-            if (e && Obsahuje(e->ZmeneneStlpce, C)) styl += ";background:#fff3c4";
+            if (zmeneny || (e && Obsahuje(e->ZmeneneStlpce, C))) styl += ";background-color:#fff3c4";
             const bool pivot = e && e->PivotRiadok == R && e->PivotStlpec == C;
-            if (pivot) styl += ";font-weight:bold;outline:1px solid #c00000";
+            if (pivot) styl += ";font-weight:bold;color:#c00000";
             const std::string skrateny = SkratenyZlomok(m[r][c]);
-            out += "<td style=\"" + styl + "\"";
+            out += "<td align=\"right\" style=\"" + styl + "\"";
             if (skrateny != m[r][c]) out += " title=\"" + Html(m[r][c]) + "\"";
             out += ">" + Html(skrateny) + "</td>";
         }
-        out += "</tr>\n";
+        out += Zatvorka(false, r, m.size()) + "</tr>\n";
     }
     out += "</table>\n";
 }
@@ -191,7 +201,12 @@ void MaticaLatex(std::string& out, const TTextyMatice& m, int ciara) {
 
 std::string PostupAkoText(const TPostup& p, bool zlomky) {
     std::string out;
+    bool zlomkyKoncia = false;
     for (const auto& e : p.Kroky) {
+        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
+            out += std::string(T::BezZlomkov) + "\n\n";
+            zlomkyKoncia = true;
+        }
         for (const auto& riadok : Riadky(e, zlomky))
             if (!riadok.empty()) out += riadok + '\n';
         MaticaText(out, Hodnoty(e, zlomky), e.Ciara, e.ZmeneneRiadky);
@@ -209,7 +224,12 @@ std::string PostupAkoHtml(const TPostup& p, bool zlomky) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"sk\"><head><meta charset=\"utf-8\"><title>";
     out += T::NadpisOkna;
     out += "</title></head>\n<body style=\"font-family:sans-serif\">\n";
+    bool zlomkyKoncia = false;
     for (const auto& e : p.Kroky) {
+        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
+            out += "<p style=\"color:#707070;font-style:italic\">" + Html(T::BezZlomkov) + "</p>\n";
+            zlomkyKoncia = true;
+        }
         for (const auto& riadok : Riadky(e, zlomky))
             if (!riadok.empty()) out += "<div>" + Html(BezOdsadenia(riadok)) + "</div>\n";
         MaticaHtml(out, Hodnoty(e, zlomky), &e, e.Ciara);
@@ -231,7 +251,12 @@ std::string PostupAkoLatex(const TPostup& p, bool zlomky) {
                       "\\setcounter{MaxMatrixCols}{16}\n"
                       "\\setlength{\\parindent}{0pt}\n"
                       "\\begin{document}\n";
+    bool zlomkyKoncia = false;
     for (const auto& e : p.Kroky) {
+        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
+            out += "\\emph{" + Latex(T::BezZlomkov) + "}\n\n";
+            zlomkyKoncia = true;
+        }
         bool prvy = true;
         for (const auto& riadok : Riadky(e, zlomky)) {
             if (riadok.empty()) continue;

@@ -63,6 +63,8 @@ QPushButton* Klaves(QWidget* parent, const char* name, std::string_view caption)
 TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
     : QWidget(nullptr, Qt::Window), M(model), Zber(zber) {
     setObjectName("Postup");
+    // The report never keeps the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(Q(T::NadpisOkna));
     setAccessibleName(Q(T::NadpisOkna));
 

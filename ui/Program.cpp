@@ -5,6 +5,7 @@
 
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
+#include "ui/Postup.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -28,7 +29,8 @@ void NastavAplikaciu() {
     QApplication::setWindowIcon(IkonaProgramu());
 }
 
-Program::Program() : Aplikacia(Platforma) {
+Program::Program() : Aplikacia(Platforma), Zber(Aplikacia.Form1, &Aplikacia.Form2.Edit3) {
+    Aplikacia.Form1.Pozorovatel = &Zber;
     ZaregistrujNahradyPisma();
     Aplikacia.Form1.Oddelovac = OddelovacLokality();
     Platforma.Refresh = [this] { Refresh(); };
@@ -39,6 +41,7 @@ Program::Program() : Aplikacia(Platforma) {
     form_napoveda = std::make_unique<Tform_napoveda>(Aplikacia.form_napoveda, Platforma, refresh);
     generovatFrm = std::make_unique<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, refresh);
     Form1->Tools = {Form2.get(), Form_vlastnosti.get(), form_napoveda.get(), generovatFrm.get()};
+    Form1->ZobrazPostup = [this] { ZobrazPostup(); };
     Refresh();
 }
 
@@ -46,6 +49,7 @@ Program::~Program() {
     // The windows go one by one; none may be shown the model meanwhile.
     Closing = true;
     Platforma.Refresh = nullptr;
+    Aplikacia.Form1.Pozorovatel = nullptr;
 }
 
 void Program::Refresh() {
@@ -64,8 +68,17 @@ void Program::Refresh() {
         if (Form_vlastnosti) Form_vlastnosti->Obnov();
         if (form_napoveda) form_napoveda->Obnov();
         if (generovatFrm) generovatFrm->Obnov();
+        if (Postup && Aplikacia.Form1.Ended) Postup->close();
+        if (Postup) Postup->Obnov();
     } while (Again);
     Refreshing = false;
+}
+
+void Program::ZobrazPostup() {
+    if (!Postup) Postup = std::make_unique<TPostup>(Aplikacia.Form1, Zber);
+    Postup->show();
+    Postup->raise();
+    Postup->activateWindow();
 }
 
 } // namespace zorvik::qt

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "forms/Aplikacia.h"
+#include "postup/Zber.h"
 #include "ui/QtPlatforma.h"
 
 namespace zorvik::qt {
@@ -14,6 +15,7 @@ class TForm2;
 class TForm_vlastnosti;
 class Tform_napoveda;
 class TgenerovatFrm;
+class TPostup;
 
 // What the program sets on the application before it creates its windows.
 void NastavAplikaciu();
@@ -33,6 +35,10 @@ public:
     std::unique_ptr<TForm_vlastnosti> Form_vlastnosti;
     std::unique_ptr<Tform_napoveda> form_napoveda;
     std::unique_ptr<TgenerovatFrm> generovatFrm;
+    // The step report listens from the start; its window is made on first use.
+    zorvik::TZberPostupu Zber;
+    std::unique_ptr<TPostup> Postup;
+    void ZobrazPostup();
 
     // Shows the models in every window; called after every event.
     void Refresh();

@@ -54,8 +54,8 @@ TEST(Vystup, TextMaZarovnaneStlpceACiaru) {
 
 TEST(Vystup, HtmlZvyrazniKrokAUkazeCelyZlomokVBubline) {
     const std::string h = PostupAkoHtml(Ukazka(), true);
-    EXPECT_NE(h.find("<tr style=\"background:#fff3c4\">"), std::string::npos);
-    EXPECT_NE(h.find("outline:1px solid #c00000"), std::string::npos);
+    EXPECT_NE(h.find("background-color:#fff3c4"), std::string::npos);
+    EXPECT_NE(h.find("font-weight:bold;color:#c00000\">2<"), std::string::npos);
     EXPECT_NE(h.find("border-left:1px solid black"), std::string::npos);
     EXPECT_NE(h.find("title=\"3602879701896397/36028797018963968" + std::string(200, '1') + "\""), std::string::npos);
     EXPECT_NE(h.find("&amp; #"), std::string::npos);
