@@ -43,8 +43,8 @@ inline constexpr std::string_view PivotNieJedna =
     "a preto sa riadok {0} nenásobil.";
 // {0} row
 inline constexpr std::string_view RiadokPresneNulovy =
-    "Riadok {0} je presne nulový: jeho čísla vznikli len zaokrúhľovaním, a delí sa "
-    "ich spoločným deliteľom, ktorý je tiež len zaokrúhľovacou chybou.";
+    "Riadok {0} je presne nulový: čísla, ktoré v ňom zostali, vznikli len zaokrúhľovaním, a predelil sa ich "
+    "spoločným deliteľom, ktorý je tiež len zaokrúhľovacou chybou.";
 inline constexpr std::string_view DelitelNula =
     "Deliteľ riadku {0} je na 5 desatinných miest 0, a nulou deliť nemožno.";
 // {0} the row or rows ("2", "3 a 4"), {1} the exact rank, {2} the rounded one

@@ -51,6 +51,17 @@ TTextyMatice Texty(const TMatica& M, int R, int S, Rezim mod, char32_t oddelovac
     return m;
 }
 
+// Lines not yet given to an entry go to the last one.
+void DoPoslednej(TPostup& p, std::vector<std::string>& riadky, std::vector<std::string>& zlomky) {
+    if (!p.Kroky.empty()) {
+        auto& posledna = p.Kroky.back();
+        posledna.Log.insert(posledna.Log.end(), riadky.begin(), riadky.end());
+        if (posledna.Zlomky) posledna.LogZlomky.insert(posledna.LogZlomky.end(), zlomky.begin(), zlomky.end());
+    }
+    riadky.clear();
+    zlomky.clear();
+}
+
 } // namespace
 
 std::vector<TZlomok> PresneTexty(const TForm1& F, int riadkov, int stlpcov) {
@@ -145,7 +156,12 @@ TPostup TZberPostupu::Postup() const {
     for (std::size_t i = 0; i < Kroky.size(); ++i) {
         const TZaznamKroku& z = Kroky[i];
         const TKrok& k = z.Krok;
-        if (z.NovyUsek) operacia = k.Druh == TDruhKroku::Zaciatok ? k.Operacia : TOperacia::Elementarne;
+        if (z.NovyUsek) {
+            operacia = k.Druh == TDruhKroku::Zaciatok ? k.Operacia : TOperacia::Elementarne;
+            // The last lines of an operation (the opening of a step that found
+            // nothing to do) stay with it.
+            DoPoslednej(p, cakajuce, cakajuceZlomky);
+        }
         riadky.clear();
         Vety(k, oddelovac, riadky);
         cakajuce.insert(cakajuce.end(), riadky.begin(), riadky.end());
@@ -211,13 +227,8 @@ TPostup TZberPostupu::Postup() const {
         }
         p.Kroky.push_back(std::move(e));
     }
-    if (!p.Kroky.empty()) {
-        auto& posledna = p.Kroky.back();
-        posledna.Log.insert(posledna.Log.end(), cakajuce.begin(), cakajuce.end());
-        if (posledna.Zlomky)
-            posledna.LogZlomky.insert(posledna.LogZlomky.end(), cakajuceZlomky.begin(), cakajuceZlomky.end());
-        if (poznamka && !posledna.Poznamka) posledna.Poznamka = std::move(poznamka);
-    }
+    DoPoslednej(p, cakajuce, cakajuceZlomky);
+    if (!p.Kroky.empty() && poznamka && !p.Kroky.back().Poznamka) p.Kroky.back().Poznamka = std::move(poznamka);
     p.Presne = presne.Presne;
     if (presne.PresnaMatica) {
         TTextyMatice f;
