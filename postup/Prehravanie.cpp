@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -119,7 +120,7 @@ public:
                 Q(r, c) = z[od].Start[static_cast<std::size_t>((r - 1) * S + (c - 1))];
         for (std::size_t i = od + 1; i < po; ++i)
             if (Porovnavany(z[i].Krok.Druh)) Rad.push_back(i);
-        V.Zlomky[od] = Q;
+        Snimka(od);
     }
 
     void Hraj() {
@@ -160,7 +161,7 @@ public:
         // up to where the two procedures parted.
         const std::size_t koniec = Rozisli ? Miesto : Po;
         for (std::size_t i = Od + 1; i < koniec; ++i)
-            if (!V.Zlomky[i]) V.Zlomky[i] = V.Zlomky[i - 1];
+            if (V.Zlomky[i] < 0) V.Zlomky[i] = V.Zlomky[i - 1];
     }
 
 private:
@@ -178,6 +179,8 @@ private:
     bool Rozisli = false;
     std::size_t Miesto = Ziaden; // the step where they parted
     std::optional<bool> Regularna;
+    TTextyMatice Texty;                // the fraction texts of the last picture
+    std::bitset<MaxRiadkov> Zmenene{}; // rows changed since
     std::optional<TZlomok> Determinant;
 
     static TKrok Novy(TDruhKroku d, int riadok = 0, int riadok2 = 0, int cislo = 0) {
@@ -214,8 +217,31 @@ private:
     }
 
     void Uloz(std::size_t i) {
-        if (i != Ziaden) V.Zlomky[i] = Q;
+        if (i != Ziaden) Snimka(i);
     }
+
+    // The exact matrix now, in the shape that kept step i shows. Most steps
+    // change one row, so only the texts of changed rows are made again.
+    void Snimka(std::size_t i) {
+        const int riadkov = Z[i].Krok.Riadkov, stlpcov = Z[i].Krok.Stlpcov;
+        if (static_cast<int>(Texty.size()) != riadkov ||
+            (riadkov > 0 && static_cast<int>(Texty[0].size()) != stlpcov)) {
+            Texty.assign(static_cast<std::size_t>(riadkov),
+                         std::vector<std::string>(static_cast<std::size_t>(stlpcov)));
+            Zmenene.set();
+        }
+        for (int r = 1; r <= riadkov; ++r) {
+            if (!Zmenene[static_cast<std::size_t>(r - 1)]) continue;
+            auto& riadok = Texty[static_cast<std::size_t>(r - 1)];
+            for (int c = 1; c <= stlpcov; ++c)
+                riadok[static_cast<std::size_t>(c - 1)] = TextZlomku(Q(r, c));
+        }
+        Zmenene.reset();
+        V.Zlomky[i] = static_cast<int>(V.Snimky.size());
+        V.Snimky.push_back(Texty);
+    }
+    void Zmena(int r) { Zmenene.set(static_cast<std::size_t>(r - 1)); }
+    void Zmena() { Zmenene.set(); }
 
     // The rounded steps left when the exact procedure has ended.
     void Dokonci() {
@@ -228,7 +254,7 @@ private:
     void Odchylka(const TKrok* e, std::size_t i) {
         Rozisli = true;
         Miesto = i;
-        V.Zlomky[i] = Q;
+        Snimka(i);
         std::size_t kde = i;
         std::string poznamka = Poznamka(e, i, kde);
         V.Poznamky[kde] = std::move(poznamka);
@@ -343,6 +369,8 @@ private:
         for (int c = 1; c <= S; ++c)
             std::swap(Q(a, c), Q(b, c));
         Znamienko = -Znamienko;
+        Zmena(a);
+        Zmena(b);
         Uloz(i);
     }
 
@@ -354,6 +382,7 @@ private:
         for (int r = 1; r <= R; ++r)
             std::swap(Q(r, a), Q(r, b));
         Znamienko = -Znamienko;
+        Zmena();
         Uloz(i);
     }
 
@@ -365,8 +394,14 @@ private:
         k.PivotRiadok = zdroj;
         k.PivotStlpec = s;
         const std::size_t i = Krok(k);
-        for (int c = s; c <= S; ++c)
-            Q(ciel, c) += t * Q(zdroj, c);
+        TZlomok x;
+        for (int c = s; c <= S; ++c) {
+            // Most entries of a reduced row are 0; they add nothing.
+            if (sgn(Q(zdroj, c)) == 0) continue;
+            mpq_mul(x.get_mpq_t(), t.get_mpq_t(), Q(zdroj, c).get_mpq_t());
+            Q(ciel, c) += x;
+        }
+        Zmena(ciel);
         if (i != Ziaden) V.Cisla[i] = t;
         Uloz(i);
     }
@@ -438,13 +473,14 @@ private:
             if (nulovy || d == 0) {
                 Rozisli = true;
                 Miesto = k;
-                V.Zlomky[k] = Q;
+                Snimka(k);
                 V.Poznamky[k] = fmt::format(fmt::runtime(nulovy ? T::RiadokPresneNulovy : T::DelitelNula), i);
                 return;
             }
             ++Dalsi;
             for (int c = 1; c <= n; ++c)
                 Q(i, c) /= d;
+            Zmena(i);
             V.Cisla[k] = d;
             Uloz(k);
         }
@@ -476,6 +512,7 @@ private:
             const std::size_t x = Krok(k);
             for (int col = i; col <= S; ++col)
                 Q(i, col) *= c;
+            Zmena(i);
             if (x != Ziaden) V.Cisla[x] = c;
             Uloz(x);
         }
@@ -494,6 +531,7 @@ private:
                 Q(r, n + c) = r == c ? 1 : 0;
         S = 2 * n;
         Rozsirena = true;
+        Zmena();
         Uloz(x);
         GEM();
         const int h = HodnostNerozsirenej();
@@ -598,7 +636,8 @@ private:
             default:
                 break;
             }
-            V.Zlomky[i] = Q;
+            Zmena();
+            Snimka(i);
         }
     }
 
@@ -641,7 +680,7 @@ private:
 
 TPrehravanie Prehraj(const std::vector<TZaznamKroku>& kroky, char32_t separator) {
     TPrehravanie v;
-    v.Zlomky.resize(kroky.size());
+    v.Zlomky.assign(kroky.size(), -1);
     v.Cisla.resize(kroky.size());
     v.Poznamky.resize(kroky.size());
     // Each operation that read the grid is replayed on its own, from the exact

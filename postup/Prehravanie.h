@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "postup/Postup.h"
 #include "postup/Zber.h"
 #include "postup/Zlomok.h"
 
@@ -30,8 +31,11 @@ private:
 };
 
 struct TPrehravanie {
-    // Per step kept: the exact matrix after it, while the replay agrees.
-    std::vector<std::optional<TPresnaMatica>> Zlomky;
+    // Per step kept: the exact matrix after it as fraction texts (an index
+    // into Snimky, -1 for none), while the replay agrees. The steps that change
+    // nothing share the picture of the step before.
+    std::vector<int> Zlomky;
+    std::vector<TTextyMatice> Snimky;
     // Per step kept: its multiplier, divisor or determinant, exactly.
     std::vector<std::optional<TZlomok>> Cisla;
     // Per step kept: where rounding changed the procedure.

@@ -184,13 +184,8 @@ TPostup TZberPostupu::Postup() const {
             e.Ciara = S / 2;
         else if ((operacia == TOperacia::GEM || operacia == TOperacia::JEM) && S >= 2)
             e.Ciara = S - 1;
-        if (!k.Mod.Zvysky && presne.Zlomky[i]) {
-            const TPresnaMatica& q = *presne.Zlomky[i];
-            TTextyMatice f(static_cast<std::size_t>(R), std::vector<std::string>(static_cast<std::size_t>(S)));
-            for (int r = 1; r <= R; ++r)
-                for (int c = 1; c <= S; ++c)
-                    f[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = TextZlomku(q(r, c));
-            e.Zlomky = std::move(f);
+        if (!k.Mod.Zvysky && presne.Zlomky[i] >= 0) {
+            e.Zlomky = presne.Snimky[static_cast<std::size_t>(presne.Zlomky[i])];
             e.LogZlomky = std::move(cakajuceZlomky);
         }
         cakajuceZlomky.clear();
