@@ -167,7 +167,8 @@ TPostup TZberPostupu::Postup() const {
         cakajuce.insert(cakajuce.end(), riadky.begin(), riadky.end());
         if (presne.Cisla[i]) {
             riadky.clear();
-            Vety(k, oddelovac, riadky, TextZlomku(*presne.Cisla[i]));
+            // A sentence has no room for a fraction of a hundred digits.
+            Vety(k, oddelovac, riadky, SkratenyZlomok(TextZlomku(*presne.Cisla[i])));
         }
         cakajuceZlomky.insert(cakajuceZlomky.end(), riadky.begin(), riadky.end());
         if (presne.Poznamky[i]) poznamka = presne.Poznamky[i];
