@@ -201,7 +201,7 @@ void Player::Type(const std::string& control, const std::string& keys) {
             f1.StringGrid1KeyPress(nullptr, key);
             auto text = f1.StringGrid1.Cell(f1.StringGrid1.Col, f1.StringGrid1.Row);
             ApplyKey(text, key, 0);
-            f1.StringGrid1.SetCell(f1.StringGrid1.Col, f1.StringGrid1.Row, std::move(text));
+            f1.StringGrid1.ZmenText(f1.StringGrid1.Col, f1.StringGrid1.Row, std::move(text));
             continue;
         }
         TEdit* edit = nullptr;
