@@ -230,9 +230,6 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
                                       [this] { M.Automatickyeditova1Click(); });
     Vdynavrchu2->setCheckable(true);
     Automatickyeditovahodnoty1->setCheckable(true);
-    mEnu1->addSeparator()->setObjectName("N3");
-    Koniec1 = item(mEnu1, "Koniec1", Texty::Koniec1, [this] { M.Koniec1Click(); });
-    mEnu1->addSeparator()->setObjectName("N4");
     const auto postup = [this] {
         if (ZobrazPostup) ZobrazPostup();
     };
@@ -240,6 +237,9 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     Postupsmaticami1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // Anywhere on the log, on a line or below the last one.
     ListBox1->viewport()->installEventFilter(new DvojklikNaLog(ListBox1, postup));
+    mEnu1->addSeparator()->setObjectName("N3");
+    Koniec1 = item(mEnu1, "Koniec1", Texty::Koniec1, [this] { M.Koniec1Click(); });
+
     QMenu* npoveda1 = menuBar()->addMenu(QString::fromUtf8(Texty::Npoveda1));
     npoveda1->setObjectName("Npoveda1");
     Nvod1 = item(npoveda1, "Nvod1", Texty::Nvod1, [this] {
