@@ -102,9 +102,12 @@ void MaticaHtml(std::string& out, const TTextyMatice& m, const TPolozkaPostupu* 
             const bool pivot = e && e->PivotRiadok == R && e->PivotStlpec == C;
             if (pivot) styl += ";font-weight:bold;color:#c00000";
             const std::string skrateny = SkratenyZlomok(m[r][c]);
-            out += "<td align=\"right\" style=\"" + styl + "\"";
-            if (skrateny != m[r][c]) out += " title=\"" + Html(m[r][c]) + "\"";
-            out += ">" + Html(skrateny) + "</td>";
+            out += "<td align=\"right\" style=\"" + styl + "\">";
+            if (skrateny != m[r][c])
+                out += "<span title=\"" + Html(m[r][c]) + "\">" + Html(skrateny) + "</span>";
+            else
+                out += Html(skrateny);
+            out += "</td>";
         }
         out += Zatvorka(false, r, m.size()) + "</tr>\n";
     }

@@ -13,13 +13,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
+#include "postup/Zlomok.h"
 #include "workspace/Form1.h"
 
 namespace zorvik::qt {
@@ -126,6 +130,8 @@ void TPostup::Obnov() {
     Vymazani = log.Clears();
     Riadkov = log.Count();
     Aktualny = Zber.Postup();
+    // Residues have no fractions to show.
+    Zlomky->setEnabled(!Aktualny.Zvysky);
     Zobraz();
 }
 
@@ -134,7 +140,37 @@ void TPostup::Zobraz() {
         Obsah->setPlainText(Q(T::Prazdny));
         return;
     }
-    Obsah->setHtml(Q(PostupAkoHtml(Aktualny, Zlomky->isChecked())));
+    const bool zlomky = Zlomky->isChecked() && !Aktualny.Zvysky;
+    Obsah->setHtml(Q(PostupAkoHtml(Aktualny, zlomky)));
+    if (zlomky) BublinyZlomkov();
+}
+
+void TPostup::BublinyZlomkov() {
+    // The whole of every shortened fraction, in the order the matrices show them.
+    std::vector<QString> cele;
+    const auto zber = [&cele](const zorvik::TTextyMatice& m) {
+        for (const auto& riadok : m)
+            for (const auto& text : riadok)
+                if (SkratenyZlomok(text) != text) cele.push_back(Q(text));
+    };
+    for (const auto& e : Aktualny.Kroky)
+        zber(e.Zlomky ? *e.Zlomky : e.Matica);
+    if (Aktualny.PresnaMatica) zber(*Aktualny.PresnaMatica);
+    if (cele.empty()) return;
+    // Qt's rich text keeps no title of a cell: each shortened cell gets the
+    // whole fraction as its tooltip, which the view shows.
+    std::size_t k = 0;
+    QTextDocument* d = Obsah->document();
+    for (QTextBlock b = d->begin(); b.isValid() && k < cele.size(); b = b.next()) {
+        QTextCursor c(b);
+        if (!c.currentTable() || !b.text().contains(QChar(0x2026))) continue;
+        c.select(QTextCursor::BlockUnderCursor);
+        c.movePosition(QTextCursor::StartOfBlock);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setToolTip(cele[k++]);
+        c.mergeCharFormat(f);
+    }
 }
 
 void TPostup::Kopiruj() const {

@@ -41,6 +41,7 @@ protected:
 
 private:
     void Zobraz();
+    void BublinyZlomkov();
     const zorvik::TForm1& M;
     const zorvik::TZberPostupu& Zber;
     zorvik::TPostup Aktualny;

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 
 #include "Pomocnik.h"
 #include "ui/Postup.h"
@@ -103,6 +105,24 @@ private slots:
         Uloz(p, "postup-zlomky");
     }
 
+    void aLongFractionIsShortenedAndWholeInItsTooltip() {
+        E->Spinner("UpDown1", false, 2); // 2 x 2
+        E->NapisMaticu({{"1", "0"}, {"0", "1"}});
+        // No key types an exponent; the text comes as a paste would bring it.
+        E->M().StringGrid1.SetCell(0, 0, "1E300");
+        E->Klik(E->W().BtnInverzna);
+        E->Menu("Postupsmaticami1");
+        TPostup* p = E->P->Postup.get();
+        p->Zlomky->setChecked(true);
+        // The inverse's 1/10^300 in a matrix cell.
+        QTextCursor c = p->Obsah->document()->find(QString::fromUtf8("1/1000…000"));
+        while (!c.isNull() && !c.currentTable())
+            c = p->Obsah->document()->find(QString::fromUtf8("1/1000…000"), c);
+        QVERIFY(!c.isNull());
+        QCOMPARE(c.charFormat().toolTip(), "1/1" + QString(300, '0'));
+        Uloz(p, "postup-dlhe-zlomky");
+    }
+
     void residueModeShowsResidues() {
         E->Klik(E->W().CheckBox1); // modulo 5
         E->Spinner("UpDown2", false, 2);
@@ -113,6 +133,7 @@ private slots:
         TPostup* p = E->P->Postup.get();
         QVERIFY(Text(p).contains(QString::fromUtf8("K riadku 1 som pripočítal 3 -násobok 2.riadku.")));
         QVERIFY(p->Postup().Zvysky);
+        QVERIFY(!p->Zlomky->isEnabled());
         QVERIFY(!p->Postup().Kroky.back().Zlomky);
         Uloz(p, "postup-zvysky");
     }
