@@ -59,6 +59,8 @@ struct Program {
 
 void Operacia(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm1::*klaves)()) {
     Program p(riadky, stlpce);
+    // Without the report's sink: what keeping the steps costs the operation.
+    if (state.range(0) == 0) p.App.Form1.Pozorovatel = nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         p.Vypln();
@@ -87,10 +89,18 @@ void TextPostupu(benchmark::State& state, int riadky, int stlpce, void (zorvik::
         benchmark::DoNotOptimize(zorvik::PostupAkoHtml(postup, true));
 }
 
-BENCHMARK_CAPTURE(Operacia, JEM_7x8, 7, 8, &zorvik::TForm1::BtnJEMClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Operacia, JEM_7x8, 7, 8, &zorvik::TForm1::BtnJEMClick)
+    ->ArgName("so_zberom")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Postup, JEM_7x8, 7, 8, &zorvik::TForm1::BtnJEMClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TextPostupu, JEM_7x8_html, 7, 8, &zorvik::TForm1::BtnJEMClick)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Operacia, Inverzna_7x7, 7, 7, &zorvik::TForm1::BtnInverznaClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Operacia, Inverzna_7x7, 7, 7, &zorvik::TForm1::BtnInverznaClick)
+    ->ArgName("so_zberom")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Postup, Inverzna_7x7, 7, 7, &zorvik::TForm1::BtnInverznaClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TextPostupu, Inverzna_7x7_html, 7, 7, &zorvik::TForm1::BtnInverznaClick)
     ->Unit(benchmark::kMicrosecond);

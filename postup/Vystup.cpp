@@ -216,7 +216,7 @@ std::string PostupAkoText(const TPostup& p, bool zlomky) {
         if (e.Poznamka) out += "  ! " + *e.Poznamka + '\n';
         out += '\n';
     }
-    if (zlomky && p.Presne) {
+    if (p.Presne) {
         out += *p.Presne + '\n';
         if (p.PresnaMatica) MaticaText(out, *p.PresnaMatica, p.PresnaCiara, {});
     }
@@ -238,7 +238,7 @@ std::string PostupAkoHtml(const TPostup& p, bool zlomky) {
         MaticaHtml(out, Hodnoty(e, zlomky), &e, e.Ciara);
         if (e.Poznamka) out += "<p style=\"color:#a00000\">" + Html(*e.Poznamka) + "</p>\n";
     }
-    if (zlomky && p.Presne) {
+    if (p.Presne) {
         out += "<p style=\"color:#a00000;font-weight:bold\">" + Html(*p.Presne) + "</p>\n";
         if (p.PresnaMatica) MaticaHtml(out, *p.PresnaMatica, nullptr, p.PresnaCiara);
     }
@@ -271,7 +271,7 @@ std::string PostupAkoLatex(const TPostup& p, bool zlomky) {
         MaticaLatex(out, Hodnoty(e, zlomky), e.Ciara);
         if (e.Poznamka) out += "\\emph{" + Latex(*e.Poznamka) + "}\n\n";
     }
-    if (zlomky && p.Presne) {
+    if (p.Presne) {
         out += "\\textbf{" + Latex(*p.Presne) + "}\n";
         if (p.PresnaMatica) MaticaLatex(out, *p.PresnaMatica, p.PresnaCiara);
     }

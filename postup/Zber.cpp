@@ -64,17 +64,30 @@ void DoPoslednej(TPostup& p, std::vector<std::string>& riadky, std::vector<std::
 
 } // namespace
 
-std::vector<TZlomok> PresneTexty(const TForm1& F, int riadkov, int stlpcov) {
-    std::vector<TZlomok> q;
-    q.reserve(static_cast<std::size_t>(riadkov * stlpcov));
+namespace {
+
+std::vector<std::string> TextyMriezky(const TForm1& F, int riadkov, int stlpcov) {
+    std::vector<std::string> t;
+    t.reserve(static_cast<std::size_t>(riadkov * stlpcov));
     for (int r = 1; r <= riadkov; ++r)
-        for (int c = 1; c <= stlpcov; ++c) {
-            const std::string& text = F.StringGrid1.Cell(c - 1, r - 1);
-            const auto x = F.PrevodNaCislo(text);
-            q.push_back(x ? PresneCislo(F, text, *x) : TZlomok(0));
-        }
+        for (int c = 1; c <= stlpcov; ++c)
+            t.push_back(F.StringGrid1.Cell(c - 1, r - 1));
+    return t;
+}
+
+// The exact values of texts the grid's reading accepted: a text that it reads
+// as 0 (far below the smallest real) is 0.
+std::vector<TZlomok> PresneTexty(const TForm1& F, const std::vector<std::string>& texty) {
+    std::vector<TZlomok> q;
+    q.reserve(texty.size());
+    for (const auto& text : texty) {
+        const auto x = F.PrevodNaCislo(text);
+        q.push_back(x ? PresneCislo(F, text, *x) : TZlomok(0));
+    }
     return q;
 }
+
+} // namespace
 
 void TZberPostupu::Krok(const TKrok& krok) {
     ++Pocet;
@@ -86,43 +99,31 @@ void TZberPostupu::Krok(const TKrok& krok) {
     const bool novyUsek = krok.Druh == TDruhKroku::Zaciatok || Form.PocetCitani != Citania || Kroky.empty();
     Citania = Form.PocetCitani;
 
-    TZaznamKroku z;
+    TZaznamKroku& z = Kroky.emplace_back();
     z.Krok = krok;
     z.Krok.Matica = z.Krok.Zdroj = z.Krok.Zdroj2 = nullptr;
     if (krok.Matica) z.Po = *krok.Matica;
     z.NovyUsek = novyUsek;
-    const bool realne = !krok.Mod.Zvysky;
+    // Residues have no fractions; nothing more is kept for them.
+    if (krok.Mod.Zvysky) return;
     // While a step is told the grid still holds the texts the operation read.
-    if (novyUsek && realne && krok.Druh != TDruhKroku::DveMatice) {
+    if (novyUsek && krok.Druh != TDruhKroku::DveMatice) {
         z.StartRiadkov = krok.Riadkov;
         z.StartStlpcov = krok.Stlpcov;
-        z.Start = PresneTexty(Form, krok.Riadkov, krok.Stlpcov);
+        z.StartTexty = TextyMriezky(Form, krok.Riadkov, krok.Stlpcov);
     }
     switch (krok.Druh) {
     case TDruhKroku::Zaciatok:
-        if (JeSKonstantou(krok.Operacia)) Konstanta = PresneCislo(Form, Form.EditKonst.Text, krok.Konstanta);
+        if (JeSKonstantou(krok.Operacia)) Konstanta = Form.EditKonst.Text;
         break;
     case TDruhKroku::Konstanta:
-        z.Cislo = Konstanta;
+        z.TextCisla = Konstanta;
         break;
     case TDruhKroku::DveMatice:
-        if (realne && krok.Zdroj && krok.Zdroj2) {
+        if (krok.Zdroj && krok.Zdroj2) {
+            z.ZdrojA = *krok.Zdroj;
             const bool sucin = krok.Operacia == TOperacia::Sucin;
-            const int n = sucin ? krok.Cislo : krok.Stlpcov;
-            // The first operand was read at the operator key, whose step kept
-            // its exact values; the second is in the grid now.
-            for (auto it = Kroky.rbegin(); it != Kroky.rend(); ++it)
-                if (it->NovyUsek) {
-                    if (it->Krok.Druh == TDruhKroku::Zaciatok && it->Krok.Operacia == krok.Operacia &&
-                        it->StartRiadkov == krok.Riadkov && it->StartStlpcov == n)
-                        z.A = it->Start;
-                    break;
-                }
-            if (z.A.empty())
-                for (int r = 1; r <= krok.Riadkov; ++r)
-                    for (int c = 1; c <= n; ++c)
-                        z.A.push_back(PresnaHodnota((*krok.Zdroj)(r, c)));
-            z.B = PresneTexty(Form, sucin ? n : krok.Riadkov, krok.Stlpcov);
+            z.TextyB = TextyMriezky(Form, sucin ? krok.Cislo : krok.Riadkov, krok.Stlpcov);
         }
         break;
     case TDruhKroku::DelenieRiadku:
@@ -132,13 +133,55 @@ void TZberPostupu::Krok(const TKrok& krok) {
     case TDruhKroku::NasobenieRiadku:
     case TDruhKroku::NasobenieStlpca:
     case TDruhKroku::PripocitanieStlpca:
-        if (krok.Elementarna)
-            z.Cislo = PoleX ? PresneCislo(Form, PoleX->Text, krok.Nasobitel) : PresnaHodnota(krok.Nasobitel);
+        if (krok.Elementarna && PoleX) z.TextCisla = PoleX->Text;
         break;
     default:
         break;
     }
-    Kroky.push_back(std::move(z));
+}
+
+void TZberPostupu::Priprav(std::size_t i) const {
+    const TZaznamKroku& z = Kroky[i];
+    if (z.Pripravene) return;
+    z.Pripravene = true;
+    const TKrok& k = z.Krok;
+    if (k.Mod.Zvysky) return;
+    if (!z.StartTexty.empty()) z.Start = PresneTexty(Form, z.StartTexty);
+    switch (k.Druh) {
+    case TDruhKroku::Konstanta:
+        z.Cislo = PresneCislo(Form, z.TextCisla, k.Konstanta);
+        break;
+    case TDruhKroku::DveMatice: {
+        if (z.TextyB.empty()) break;
+        const int n = k.Operacia == TOperacia::Sucin ? k.Cislo : k.Stlpcov;
+        // The first operand was read at the operator key, whose step kept its
+        // texts; the second was in the grid at "=".
+        for (std::size_t j = i; j-- > 0;)
+            if (Kroky[j].NovyUsek) {
+                const TZaznamKroku& a = Kroky[j];
+                if (a.Krok.Druh == TDruhKroku::Zaciatok && a.Krok.Operacia == k.Operacia &&
+                    a.StartRiadkov == k.Riadkov && a.StartStlpcov == n) {
+                    Priprav(j);
+                    z.A = a.Start;
+                }
+                break;
+            }
+        if (z.A.empty())
+            for (int r = 1; r <= k.Riadkov; ++r)
+                for (int c = 1; c <= n; ++c)
+                    z.A.push_back(PresnaHodnota(z.ZdrojA(r, c)));
+        z.B = PresneTexty(Form, z.TextyB);
+        break;
+    }
+    case TDruhKroku::PripocitanieRiadku:
+    case TDruhKroku::NasobenieRiadku:
+    case TDruhKroku::NasobenieStlpca:
+    case TDruhKroku::PripocitanieStlpca:
+        if (k.Elementarna) z.Cislo = PresneCislo(Form, z.TextCisla, k.Nasobitel);
+        break;
+    default:
+        break;
+    }
 }
 
 TPostup TZberPostupu::Postup() const {
@@ -147,6 +190,8 @@ TPostup TZberPostupu::Postup() const {
     if (Kroky.empty() || Form.ListBox1.Clears() != Generacia) return p;
     p.Zvysky = Kroky.front().Krok.Mod.Zvysky;
     const char32_t oddelovac = Form.Oddelovac;
+    for (std::size_t i = 0; i < Kroky.size(); ++i)
+        Priprav(i);
     const TPrehravanie presne = Prehraj(Kroky, oddelovac);
 
     std::vector<std::string> cakajuce, cakajuceZlomky;

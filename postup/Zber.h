@@ -17,19 +17,29 @@ namespace zorvik {
 class TForm1;
 struct TEdit;
 
-// One step as it was told, with what the replay needs besides it.
+// One step as it was told, with what the replay needs besides it. What it
+// read is kept as text while the operation runs; the exact values are made
+// only when a report is built.
 struct TZaznamKroku {
     TKrok Krok; // its matrix pointers are cleared; the matrix is below
     TMatica Po; // the matrix after the step
-    // The step begins an operation that read the grid: the exact values of
-    // the block it read.
+    // The step begins an operation that read the grid: the texts of the block
+    // it read.
     bool NovyUsek = false;
-    std::vector<TZlomok> Start;
     int StartRiadkov = 0, StartStlpcov = 0;
-    // The operands of a two-matrix operation, row by row.
-    std::vector<TZlomok> A, B;
-    TZlomok Cislo;         // the user's k or X, exactly
+    std::vector<std::string> StartTexty;
+    // A two-matrix operation: the first operand's values (its texts are kept by
+    // the step of the operator key, if it is still here) and the second's texts.
+    TMatica ZdrojA{};
+    std::vector<std::string> TextyB;
+    // The user's k or X as typed.
+    std::string TextCisla;
     std::string CisloText; // the divisor of a row simplification as the log prints it
+
+    // Made from the above when a report is built.
+    mutable bool Pripravene = false;
+    mutable std::vector<TZlomok> Start, A, B;
+    mutable TZlomok Cislo;
 };
 
 class TZberPostupu final : public IKroky {
@@ -52,7 +62,8 @@ private:
     std::uint64_t Generacia = ~std::uint64_t{0}; // the log's Clears() of the steps kept
     std::uint64_t Citania = 0;                   // the grid reads seen so far
     std::uint64_t Pocet = 0;
-    TZlomok Konstanta; // k of the operation with a constant under way
+    std::string Konstanta; // k of the operation with a constant under way, as typed
+    void Priprav(std::size_t i) const;
 };
 
 } // namespace zorvik

@@ -45,7 +45,8 @@ TEST(Vystup, TextMaZarovnaneStlpceACiaru) {
               std::string::npos)
         << t;
     EXPECT_NE(t.find("  [ 0 -12,55 | 98,5 ] <\n"), std::string::npos) << t;
-    EXPECT_EQ(t.find("Presným"), std::string::npos);
+    // What the exact procedure concludes is shown in both views.
+    EXPECT_NE(t.find("Presným výpočtom má matica sústavy hodnosť 2"), std::string::npos);
     const std::string z = PostupAkoText(Ukazka(), true);
     EXPECT_NE(z.find("K riadku 2 som pripočítal -1/2 -násobok 1.riadku."), std::string::npos) << z;
     EXPECT_NE(z.find("  [ 0 -251/20 | 197/2 ] <\n"), std::string::npos) << z;
