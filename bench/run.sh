@@ -19,7 +19,7 @@ runs=${ZORVIK_BENCH_RUNS:-15}
 out="$build/figures"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORVIK_BENCH=ON -DZORVIK_UI=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_start prazdne_okno zorvik_spustac klaves_jem >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_bench_postup zorvik_start prazdne_okno zorvik_spustac klaves_jem >/dev/null
 mkdir -p "$out"
 bin="$build/bench"
 
@@ -29,6 +29,11 @@ echo "kernel:   $(uname -r)"
 echo "compiler: $(c++ --version | head -1)"
 echo "qt:       $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)"
 echo "load:     $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo
+echo "== 4. step report (median of 7 repetitions)"
+"$bin/zorvik_bench_postup" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true 2>/dev/null |
+    grep median | tee "$out/postup.txt"
 
 echo
 echo "== 1. operations (median of 5 repetitions, microseconds)"
