@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Script.h"
+#include "State.h"
 #include "forms/Aplikacia.h"
 #include "postup/Zber.h"
 
@@ -23,7 +26,7 @@ public:
     void Focus(std::string_view) override {}
     void OpenUrl(std::string_view url) override;
     void ProcessMessages() override {}
-    void Print(const std::string& line);
+    void Print(const nlohmann::ordered_json& value);
 
 private:
     std::FILE* Out;
@@ -36,7 +39,10 @@ public:
     // Plays one line of a script; throws ScriptError for a line that is not an
     // action of the language or names an unknown control.
     void Play(std::string_view line);
-    std::string State() const;
+    // What "dump" prints inside {"state": ...}.
+    State Snapshot() const;
+    // The same into s, reusing what it holds.
+    void Snapshot(State& s) const;
 
 private:
     void Type(const std::string& control, const std::string& keys);

@@ -19,7 +19,7 @@ template <class T> Json AleboNull(const std::optional<T>& x) { return x ? Json(*
 
 } // namespace
 
-std::string ReportJson(const zorvik::TPostup& p) {
+nlohmann::ordered_json ReportJson(const zorvik::TPostup& p) {
     Json kroky = Json::array();
     for (const auto& e : p.Kroky) {
         Json k;
@@ -41,7 +41,7 @@ std::string ReportJson(const zorvik::TPostup& p) {
     r["exactMatrix"] = p.PresnaMatica ? Matica(*p.PresnaMatica) : Json(nullptr);
     Json out;
     out["report"] = std::move(r);
-    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return out;
 }
 
 } // namespace driver

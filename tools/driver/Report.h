@@ -1,12 +1,12 @@
 // The driver's {"report": ...} line: the step report as JSON.
 #pragma once
 
-#include <string>
+#include <nlohmann/json.hpp>
 
 #include "postup/Postup.h"
 
 namespace driver {
 
-std::string ReportJson(const zorvik::TPostup& p);
+nlohmann::ordered_json ReportJson(const zorvik::TPostup& p);
 
 } // namespace driver
