@@ -301,33 +301,50 @@ private:
         return std::string(T::InyPostup);
     }
 
-    // Rows exactly zero where the rank is counted but not so in the rounded
-    // matrix: the note goes to the step that last changed one of them.
-    std::string Hodnosti(std::size_t i, int presne, int zaokruhlene, std::size_t& kde) {
-        const TMatica& pred = Pred(i);
-        const int po = Rozsirena ? S / 2 : S - 1;
-        std::vector<int> riadky;
-        for (int r = 1; r <= R; ++r) {
-            bool nula = true, zaokruhlenaNula = true;
-            for (int c = 1; c <= po; ++c) {
-                if (Q(r, c) != 0) nula = false;
-                if (pred(r, c) != 0) zaokruhlenaNula = false;
-            }
-            if (nula && !zaokruhlenaNula) riadky.push_back(r);
-        }
-        if (riadky.empty()) return fmt::format(T::HodnostIna, presne, zaokruhlene);
+    // The last kept step before i that changed one of the rows.
+    std::size_t PoslednaZmena(std::size_t i, const std::vector<int>& riadky) const {
+        const auto medzi = [&](int r) { return std::find(riadky.begin(), riadky.end(), r) != riadky.end(); };
         for (std::size_t k = i; k-- > Od + 1;) {
             const TKrok& s = Z[k].Krok;
             const bool meniRiadok = s.Druh == TDruhKroku::PripocitanieRiadku || s.Druh == TDruhKroku::DelenieRiadku ||
                                     s.Druh == TDruhKroku::NasobenieRiadku || s.Druh == TDruhKroku::VymenaRiadkov;
-            if (!meniRiadok) continue;
-            if (std::find(riadky.begin(), riadky.end(), s.Riadok) != riadky.end() ||
-                (s.Druh == TDruhKroku::VymenaRiadkov &&
-                 std::find(riadky.begin(), riadky.end(), s.Riadok2) != riadky.end())) {
-                kde = k;
-                break;
+            if (meniRiadok && (medzi(s.Riadok) || (s.Druh == TDruhKroku::VymenaRiadkov && medzi(s.Riadok2)))) return k;
+        }
+        return i;
+    }
+
+    // Rows whose part that the rank counts is zero on one side only: the note
+    // goes to the step that last changed one of them.
+    std::string Hodnosti(std::size_t i, int presne, int zaokruhlene, std::size_t& kde) {
+        const TMatica& pred = Pred(i);
+        const int po = Rozsirena ? S / 2 : S - 1;
+        std::vector<int> riadky, zaokruhlenim;
+        std::optional<TZlomok> hodnota;
+        for (int r = 1; r <= R; ++r) {
+            bool nula = true, zaokruhlenaNula = true;
+            const TZlomok* prvy = nullptr;
+            for (int c = 1; c <= po; ++c) {
+                if (Q(r, c) != 0) {
+                    nula = false;
+                    if (!prvy) prvy = &Q(r, c);
+                }
+                if (pred(r, c) != 0) zaokruhlenaNula = false;
+            }
+            if (nula && !zaokruhlenaNula) riadky.push_back(r);
+            if (!nula && zaokruhlenaNula) {
+                zaokruhlenim.push_back(r);
+                if (!hodnota) hodnota = *prvy;
             }
         }
+        if (riadky.empty() && !zaokruhlenim.empty()) {
+            // Only the first such row is named, with its first exact non-zero entry.
+            kde = PoslednaZmena(i, {zaokruhlenim.front()});
+            return fmt::format(
+                fmt::runtime(Rozsirena ? T::LavaPolovicaZaokruhlenimNulova : T::RiadokSustavyZaokruhlenimNulovy),
+                zaokruhlenim.front(), presne, zaokruhlene, Presne(*hodnota));
+        }
+        if (riadky.empty()) return fmt::format(T::HodnostIna, presne, zaokruhlene);
+        kde = PoslednaZmena(i, riadky);
         std::string zoznam;
         for (std::size_t k = 0; k < riadky.size(); ++k) {
             if (k > 0) zoznam += k + 1 == riadky.size() ? " a " : ", ";

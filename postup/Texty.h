@@ -60,6 +60,13 @@ inline constexpr std::string_view LavaPolovicaPresneNulova =
 inline constexpr std::string_view LavePolovicePresneNulove =
     "Po tomto kroku sú ľavé polovice riadkov {0} presne nulové; čísla, ktoré v nich zostali, vznikli len "
     "zaokrúhľovaním. Presne má zadaná matica hodnosť {1}, nie {2}, a je singulárna.";
+// {0} the row, {1} the exact rank, {2} the rounded one, {3} an exact entry
+inline constexpr std::string_view RiadokSustavyZaokruhlenimNulovy =
+    "Po tomto kroku je riadok {0} v matici sústavy nulový len zaokrúhľovaním: presne je v ňom {3}. Presne má "
+    "matica sústavy hodnosť {1}, nie {2}.";
+inline constexpr std::string_view LavaPolovicaZaokruhlenimNulova =
+    "Po tomto kroku je ľavá polovica riadku {0} nulová len zaokrúhľovaním: presne je v nej {3}. Presne má zadaná "
+    "matica hodnosť {1}, nie {2}.";
 inline constexpr std::string_view HodnostIna = "Presne je hodnosť {0}, nie {1}: rozdiel spôsobilo zaokrúhľovanie.";
 inline constexpr std::string_view InyPivot =
     "Presný výpočet by tu vybral iný pivot: zaokrúhľovanie zmenilo, ktoré prvky sú nulové alebo ±1.";
