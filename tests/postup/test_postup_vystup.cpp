@@ -2,11 +2,9 @@
 // a real pdflatex.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "Latex.h"
 #include "postup/Vystup.h"
 
 namespace zorvik {
@@ -63,25 +61,14 @@ TEST(Vystup, HtmlZvyrazniKrokAUkazeCelyZlomokVBubline) {
 }
 
 TEST(Vystup, LatexSaPrelozi) {
-    const auto priecinok = std::filesystem::temp_directory_path() / ("zorvik-latex-" + std::to_string(getpid()));
-    std::filesystem::create_directories(priecinok);
     for (const bool zlomky : {false, true}) {
         const std::string tex = PostupAkoLatex(Ukazka(), zlomky);
         EXPECT_NE(tex.find("\\begin{array}{rr|r}"), std::string::npos);
         if (zlomky) {
             EXPECT_NE(tex.find("-\\frac{251}{20}"), std::string::npos);
         }
-        const auto subor = priecinok / (zlomky ? "zlomky.tex" : "desatinne.tex");
-        std::ofstream(subor) << tex;
-        const std::string prikaz = "cd '" + priecinok.string() +
-                                   "' && pdflatex -interaction=nonstopmode -halt-on-error '" + subor.string() +
-                                   "' > '" + subor.string() + ".log' 2>&1";
-        EXPECT_EQ(std::system(prikaz.c_str()), 0) << tex;
-        auto pdf = subor;
-        pdf.replace_extension(".pdf");
-        EXPECT_TRUE(std::filesystem::exists(pdf));
+        EXPECT_TRUE(testy::PreloziLatex(tex, zlomky ? "zlomky" : "desatinne")) << tex;
     }
-    std::filesystem::remove_all(priecinok);
 }
 
 } // namespace

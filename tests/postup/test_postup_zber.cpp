@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "Latex.h"
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
@@ -108,6 +109,26 @@ TEST_F(Zber, TextMimoRozsahuCitaniaJeNula) {
     const TPostup p = Postup.Postup();
     ASSERT_FALSE(p.Kroky.empty());
     EXPECT_EQ((*p.Kroky[0].Zlomky)[0][0], "0");
+}
+
+TEST_F(Zber, LatexSkutocnehoPostupuSaPrelozi) {
+    // GEM with its note and the exact conclusion; an inverse with fractions of
+    // 300 digits, shortened.
+    std::vector<std::vector<std::string>> m(4);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c)
+            m[static_cast<std::size_t>(r - 1)].push_back(std::to_string(r) + "," + std::to_string(c));
+    Matica(m);
+    App.Form1.BtnGEMClick();
+    const TPostup gem = Postup.Postup();
+    ASSERT_TRUE(gem.Presne);
+    EXPECT_TRUE(testy::PreloziLatex(PostupAkoLatex(gem, true), "gem-zlomky"));
+    EXPECT_TRUE(testy::PreloziLatex(PostupAkoLatex(gem, false), "gem"));
+    Matica({{"1E300", "0"}, {"0", "1E-300"}});
+    App.Form1.BtnInverznaClick();
+    const std::string tex = PostupAkoLatex(Postup.Postup(), true);
+    EXPECT_NE(tex.find("\\frac{1}{1000\\ldots 000}"), std::string::npos);
+    EXPECT_TRUE(testy::PreloziLatex(tex, "inverzna"));
 }
 
 } // namespace
