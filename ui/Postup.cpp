@@ -76,7 +76,6 @@ TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
     Zlomky->setObjectName("Zlomky");
     Zlomky->setAccessibleName(Q(T::Zlomky));
     Kopirovat = Klaves(this, "Kopirovat", T::Kopirovat);
-    Kopirovat->setShortcut(QKeySequence::Copy);
     KopirovatLatex = Klaves(this, "KopirovatLatex", T::KopirovatLatex);
     UlozitHtml = Klaves(this, "UlozitHtml", T::UlozitHtml);
     Tlacit = Klaves(this, "Tlacit", T::Tlacit);
