@@ -11,6 +11,7 @@
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
+#include "sentences/Vety.h"
 #include "workspace/Form1.h"
 
 namespace zorvik {
@@ -109,6 +110,20 @@ TEST_F(Zber, TextMimoRozsahuCitaniaJeNula) {
     const TPostup p = Postup.Postup();
     ASSERT_FALSE(p.Kroky.empty());
     EXPECT_EQ((*p.Kroky[0].Zlomky)[0][0], "0");
+}
+
+TEST(Vety, CisloDaneTextomMozeBytDlhe) {
+    // The log's sentences are made in a fixed buffer; a number given as text
+    // (the report's exact fractions) has no bound on its length.
+    TKrok k;
+    k.Druh = TDruhKroku::PripocitanieRiadku;
+    k.Riadok = 2;
+    k.Riadok2 = 1;
+    const std::string zlomok = "-1" + std::string(400, '3') + "/7";
+    std::vector<std::string> riadky;
+    Vety(k, U',', riadky, zlomok);
+    ASSERT_EQ(riadky.size(), 1u);
+    EXPECT_EQ(riadky[0], "  K riadku 2 som pripočítal " + zlomok + " -násobok 1.riadku.");
 }
 
 TEST_F(Zber, LatexSkutocnehoPostupuSaPrelozi) {
