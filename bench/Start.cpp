@@ -1,14 +1,19 @@
-// Start-up to the first paint. Built twice from this one source: as
+// Start-up to the first paint. Built three times from this one source: as
 // zorvik_start, which starts the real program exactly as ui/zorvik.cpp does
-// (the application's names and icon, all five windows created in the
-// program's order, the main window shown), and as prazdne_okno, a minimal Qt
-// Widgets program that shows one empty window. Both stop when their window's
-// first paint has reached the screen, print the time since the process was
-// started and the peak resident memory, and end at once.
+// (the application's names and icon, the core with its five window models,
+// the main window shown); as prazdne_okno, a minimal Qt Widgets program that
+// shows one empty window of the main window's size; and as rovnake_widgety,
+// the same-widgets floor: a window of that size with one label and one
+// 7 x 8 table of the grid's size and place, so that it opens the font
+// database and draws text as any real window must. All three stop when their
+// window's first paint has reached the screen, print the time since the
+// process was started, the peak resident memory and the time of each phase of
+// their start, and end at once.
 //
 // The process start is the moment zorvik_spustac took just before it spawned
 // the process (ZORVIK_BENCH_T0, CLOCK_MONOTONIC nanoseconds), so that loading
-// the Qt libraries counts.
+// the Qt libraries counts. With ZORVIK_BENCH_MAPY set, the font files and Qt
+// plugins mapped at the paint are listed on the standard error.
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -18,12 +23,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
-#ifdef ZORVIK_START_PROGRAM
+#if defined(ZORVIK_START_PROGRAM)
 #include "forms/Aplikacia.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
+#elif defined(ZORVIK_START_ROVNAKE)
+#include <QLabel>
+#include <QTableWidget>
 #endif
 
 namespace {
@@ -34,6 +44,11 @@ long long TerazNs() {
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
+double OdStartuMs() {
+    const char* t0 = std::getenv("ZORVIK_BENCH_T0");
+    return t0 ? static_cast<double>(TerazNs() - std::atoll(t0)) / 1e6 : -1.0;
+}
+
 // A value in kB from one of the kernel's "Name:   123 kB" lists.
 long long Polozka(const char* subor, const char* meno) {
     std::ifstream zoznam(subor);
@@ -42,6 +57,26 @@ long long Polozka(const char* subor, const char* meno) {
     while (std::getline(zoznam, riadok))
         if (riadok.rfind(hladane, 0) == 0) return std::atoll(riadok.c_str() + hladane.size());
     return -1;
+}
+
+// The moments the phases of the start ended, in the order they were taken.
+std::vector<std::pair<const char*, double>> Fazy;
+void Faza(const char* meno) { Fazy.emplace_back(meno, OdStartuMs()); }
+
+// The fonts and plugins that the process has mapped: what its start opened.
+void VypisMapy() {
+    std::ifstream mapy("/proc/self/maps");
+    std::set<std::string> subory;
+    std::string riadok;
+    while (std::getline(mapy, riadok)) {
+        const auto lomka = riadok.find('/');
+        if (lomka == std::string::npos) continue;
+        const std::string cesta = riadok.substr(lomka);
+        for (const char* druh : {".ttf", ".otf", ".pfb", "/plugins/", "libjpeg", "libpng", "libQt6Svg"})
+            if (cesta.find(druh) != std::string::npos) subory.insert(cesta);
+    }
+    for (const auto& s : subory)
+        std::fprintf(stderr, "mapped %s\n", s.c_str());
 }
 
 // Every event passes notify(). The window's first paint is done when the
@@ -67,16 +102,18 @@ private:
     bool Vykreslene = false;
 
     [[noreturn]] void Koniec() {
-        const long long teraz = TerazNs();
-        const char* t0 = std::getenv("ZORVIK_BENCH_T0");
-        const double ms = t0 ? static_cast<double>(teraz - std::atoll(t0)) / 1e6 : -1.0;
+        const double ms = OdStartuMs();
         // The peak, and what is resident now split into the process's own
         // memory (heap, stacks, the backing store) and pages of files (the
         // libraries' code and data, the fonts), which other programs share.
-        std::printf("first_paint_ms %.3f peak_rss_kb %lld rss_anon_kb %lld rss_file_kb %lld\n", ms,
+        std::printf("first_paint_ms %.3f peak_rss_kb %lld rss_anon_kb %lld rss_file_kb %lld", ms,
                     Polozka("/proc/self/status", "VmHWM"), Polozka("/proc/self/status", "RssAnon"),
                     Polozka("/proc/self/status", "RssFile"));
+        for (const auto& [meno, t] : Fazy)
+            std::printf(" %s %.3f", meno, t);
+        std::printf("\n");
         std::fflush(stdout);
+        if (std::getenv("ZORVIK_BENCH_MAPY")) VypisMapy();
         // Nothing after the first paint is measured; tearing down the windows
         // would only add noise to the launcher's wait.
         std::_Exit(0);
@@ -86,19 +123,35 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The libraries are loaded and their constructors have run.
+    Faza("main");
     MeracieApp app(argc, argv);
-#ifdef ZORVIK_START_PROGRAM
+    Faza("app");
+#if defined(ZORVIK_START_PROGRAM)
     // The program's own start routine.
     zorvik::qt::NastavAplikaciu();
-
+    Faza("setup");
     zorvik::qt::Program program;
+    Faza("windows");
     app.Sledovane = program.Form1.get();
     program.Form1->show();
+#elif defined(ZORVIK_START_ROVNAKE)
+    QWidget okno;
+    okno.resize(850, 326);
+    auto* popis = new QLabel(QStringLiteral("A ="), &okno);
+    popis->move(8, 100);
+    auto* tabulka = new QTableWidget(7, 8, &okno);
+    tabulka->setGeometry(32, 32, 523, 150);
+    Faza("windows");
+    app.Sledovane = &okno;
+    okno.show();
 #else
     QWidget okno;
     okno.resize(850, 326); // the main window's client size, so both paint as much
+    Faza("windows");
     app.Sledovane = &okno;
     okno.show();
 #endif
+    Faza("show");
     return QApplication::exec();
 }
