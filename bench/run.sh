@@ -110,11 +110,14 @@ if [[ "$parts" == *2* ]]; then
     echo
     echo "== 2. start-up to the first paint ($runs rounds of the three programs on: $platforms)"
     : >"$out/start.txt"
+    # What the programs say on the way (the offscreen platform warns about size
+    # hints) is kept apart from the figures.
+    : >"$out/start-stderr.txt"
     for platform in $platforms; do
         # One run of each first, not counted: the font and library caches are
         # warm for all three from then on.
         for p in zorvik_start rovnake_widgety prazdne_okno; do
-            QT_QPA_PLATFORM=$(qpa "$platform") "$bin/zorvik_spustac" "$bin/$p" >/dev/null
+            QT_QPA_PLATFORM=$(qpa "$platform") "$bin/zorvik_spustac" "$bin/$p" >/dev/null 2>>"$out/start-stderr.txt"
         done
         # The order turns from round to round, so that none of the three is
         # always the one that follows another's exit.
@@ -122,7 +125,8 @@ if [[ "$parts" == *2* ]]; then
         for round in $(seq "$runs"); do
             for i in 0 1 2; do
                 entry=${order[$(((round + i) % 3))]}
-                line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$bin/zorvik_spustac" "$bin/${entry#*:}")
+                line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$bin/zorvik_spustac" "$bin/${entry#*:}" 2>>"$out/start-stderr.txt") ||
+                    { tail -n 5 "$out/start-stderr.txt"; exit 1; }
                 echo "$platform $round ${entry%%:*} $line" >>"$out/start.txt"
             done
         done
