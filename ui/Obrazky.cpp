@@ -1,5 +1,6 @@
 #include "ui/Obrazky.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -60,7 +61,13 @@ QIcon ObrazokMatice(const QString& superscript) {
     return icon;
 }
 
-QIcon IkonaProgramu() { return QIcon(QStringLiteral(":/zorvik/zorvik.png")); }
+QIcon IkonaProgramu() {
+    // Read as PNG by Qt's own reader: a reader left to find the format asks
+    // every image plugin first, which loads them all, libjpeg included.
+    QImageReader reader(QStringLiteral(":/zorvik/zorvik.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 QPixmap Emblem() { return QPixmap(QStringLiteral(":/zorvik/emblem.jpg")); }
 

@@ -11,6 +11,7 @@ namespace zorvik::qt {
 QIcon ObrazokSpat();
 // A black "A" with a superscript ("T", "-1").
 QIcon ObrazokMatice(const QString& superscript);
+// The application's icon, which every window shows; decoded once, at start.
 QIcon IkonaProgramu();
 QPixmap Emblem();
 
