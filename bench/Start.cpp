@@ -12,18 +12,20 @@
 //
 // The process start is the moment zorvik_spustac took just before it spawned
 // the process (ZORVIK_BENCH_T0, CLOCK_MONOTONIC nanoseconds), so that loading
-// the Qt libraries counts. With ZORVIK_BENCH_MAPY set, the font files and Qt
-// plugins mapped at the paint are listed on the standard error.
+// the Qt libraries counts. With ZORVIK_BENCH_MAPY set, what is resident at the
+// paint is listed file by file on the standard error.
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <set>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,20 +65,28 @@ long long Polozka(const char* subor, const char* meno) {
 std::vector<std::pair<const char*, double>> Fazy;
 void Faza(const char* meno) { Fazy.emplace_back(meno, OdStartuMs()); }
 
-// The fonts and plugins that the process has mapped: what its start opened.
+// What the process has resident at the paint, file by file (anonymous memory
+// under its kernel name), in kB: where its memory went.
 void VypisMapy() {
-    std::ifstream mapy("/proc/self/maps");
-    std::set<std::string> subory;
-    std::string riadok;
+    std::ifstream mapy("/proc/self/smaps");
+    std::map<std::string, long long> rss;
+    std::string riadok, subor;
     while (std::getline(mapy, riadok)) {
-        const auto lomka = riadok.find('/');
-        if (lomka == std::string::npos) continue;
-        const std::string cesta = riadok.substr(lomka);
-        for (const char* druh : {".ttf", ".otf", ".pfb", "/plugins/", "libjpeg", "libpng", "libQt6Svg"})
-            if (cesta.find(druh) != std::string::npos) subory.insert(cesta);
+        if (riadok.rfind("Rss:", 0) == 0) {
+            rss[subor] += std::atoll(riadok.c_str() + 4);
+        } else if (!riadok.empty() && std::isxdigit(static_cast<unsigned char>(riadok[0])) &&
+                   riadok.find('-') < riadok.find(' ')) {
+            // "start-end perms offset dev inode   path"
+            std::istringstream polia(riadok);
+            std::string pole;
+            for (int i = 0; i < 5; ++i)
+                polia >> pole;
+            std::getline(polia >> std::ws, subor);
+            if (subor.empty()) subor = "[anon]";
+        }
     }
-    for (const auto& s : subory)
-        std::fprintf(stderr, "mapped %s\n", s.c_str());
+    for (const auto& [cesta, kb] : rss)
+        if (kb > 0) std::fprintf(stderr, "mapped %lld %s\n", kb, cesta.c_str());
 }
 
 // Every event passes notify(). The window's first paint is done when the

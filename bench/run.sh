@@ -138,9 +138,8 @@ if [[ "$parts" == *2* ]]; then
     done
     python3 "$root/bench/start_figures.py" "$out/start.txt"
     for platform in $platforms; do
-        for p in zorvik_start rovnake_widgety; do
-            echo "mapped at the paint, $p on $platform: $(sed -n 's|^mapped .*/||p' "$out/mapy-$platform-$p.txt" | tr '\n' ' ')"
-        done
+        python3 "$root/bench/start_mapy.py" "$out/mapy-$platform-zorvik_start.txt" \
+            "$out/mapy-$platform-rovnake_widgety.txt" "$platform"
     done
 fi
 
