@@ -1,14 +1,45 @@
 #include "ui/Obrazky.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include "ui/Pismo.h"
 
 namespace zorvik::qt {
 
 namespace {
+
+// Read as PNG by Qt's own reader: a reader left to find the format asks every
+// image plugin first, which loads them all, libjpeg included.
+QImage CitajPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The application's style with one picture read differently: the menu bar's
+// overflow arrow, which the style reads when the menu bar is made although it
+// is shown only when the menus do not fit. It is the style's own picture, the
+// same files at the same sizes, read with the PNG reader above.
+class StylProgramu : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override {
+        if (picture != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(picture, option, widget);
+        const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        QIcon icon;
+        for (const char* size : {"8", "16", "32"})
+            icon.addPixmap(QPixmap::fromImage(CitajPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
+                                                                      "toolbar-ext-h-%1%2.png")
+                                                           .arg(rtl ? "rtl-" : "", size))));
+        return icon;
+    }
+};
 
 QPixmap Sipka(const QColor& fill, const QColor& edge) {
     QPixmap pm(16, 16);
@@ -61,13 +92,9 @@ QIcon ObrazokMatice(const QString& superscript) {
     return icon;
 }
 
-QIcon IkonaProgramu() {
-    // Read as PNG by Qt's own reader: a reader left to find the format asks
-    // every image plugin first, which loads them all, libjpeg included.
-    QImageReader reader(QStringLiteral(":/zorvik/zorvik.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
-}
+QIcon IkonaProgramu() { return QIcon(QPixmap::fromImage(CitajPng(QStringLiteral(":/zorvik/zorvik.png")))); }
+
+QStyle* NovyStylProgramu(const QString& base) { return new StylProgramu(base); }
 
 QPixmap Emblem() { return QPixmap(QStringLiteral(":/zorvik/emblem.jpg")); }
 

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QStyle;
+
 namespace zorvik::qt {
 
 // A green arrow pointing left; grey while the key is disabled.
@@ -14,5 +16,9 @@ QIcon ObrazokMatice(const QString& superscript);
 // The application's icon, which every window shows; decoded once, at start.
 QIcon IkonaProgramu();
 QPixmap Emblem();
+
+// The style named `base` (the application's own), which reads the pictures it
+// needs at start without loading every image plugin; for QApplication::setStyle.
+QStyle* NovyStylProgramu(const QString& base);
 
 } // namespace zorvik::qt

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyle>
 
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
@@ -26,6 +27,8 @@ void NastavAplikaciu() {
     QApplication::setApplicationDisplayName(QString::fromUtf8(TAplikacia::Title));
     QApplication::setDesktopFileName("zorvik");
     QApplication::setWindowIcon(IkonaProgramu());
+    if (!QApplication::style()->inherits("QProxyStyle"))
+        QApplication::setStyle(NovyStylProgramu(QApplication::style()->name()));
 }
 
 namespace {

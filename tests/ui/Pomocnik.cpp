@@ -20,6 +20,8 @@ ToolWindows NastrojeVTestoch() {
 
 Prostredie::Prostredie(ToolWindows made) {
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    // As the program sets up the application: its names, icon and style.
+    NastavAplikaciu();
     P = std::make_unique<Program>(made);
     P->Platforma.ShowBox = [this](Ikona icon, std::string_view caption, std::string_view text) {
         Boxes.push_back({icon, std::string(caption), std::string(text)});

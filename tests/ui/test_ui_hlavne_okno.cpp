@@ -10,11 +10,17 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
+
+#include <memory>
 
 #include "Pomocnik.h"
 #include "ui/Spinner.h"
@@ -69,6 +75,34 @@ private slots:
         QVERIFY(!E->P->form_napoveda->isVisible());
         QVERIFY(!E->P->Form_vlastnosti->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.BtnVelkost));
+    }
+
+    // The program's style reads the menu bar's overflow arrow itself; it must
+    // be the picture its base style has, in both directions, and every other
+    // picture must come from the base style unchanged.
+    void theStyleKeepsItsBaseStylesPictures() {
+        auto* styl = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(styl);
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(styl->baseStyle()->name()));
+        QVERIFY(base);
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            for (const QStyle::StandardPixmap picture :
+                 {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxWarning, QStyle::SP_ArrowLeft}) {
+                const QIcon ours = styl->standardIcon(picture, &option);
+                const QIcon theirs = base->standardIcon(picture, &option);
+                QVERIFY(!theirs.isNull());
+                QCOMPARE(ours.availableSizes(), theirs.availableSizes());
+                for (const QSize size : theirs.availableSizes())
+                    QCOMPARE(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage());
+            }
+        }
+        // The menu bar's own arrow, as the menu bar asked for it.
+        auto* arrow = E->W().menuBar()->findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(arrow);
+        const QIcon theirs = base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QCOMPARE(arrow->icon().pixmap(QSize(16, 10)).toImage(), theirs.pixmap(QSize(16, 10)).toImage());
     }
 
     void geometryOfTheGrid() {
