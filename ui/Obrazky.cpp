@@ -1,6 +1,7 @@
 #include "ui/Obrazky.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,10 +22,45 @@ QImage CitajPng(const QString& path) {
     return reader.read();
 }
 
+// An icon of PNG files read when it is first drawn or asked about.
+class PngNaPoziadanie : public QIconEngine {
+public:
+    explicit PngNaPoziadanie(QStringList files) : Files(std::move(files)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Ikona().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Ikona().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Ikona().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Ikona().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Ikona().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new PngNaPoziadanie(*this); }
+
+private:
+    QIcon& Ikona() {
+        if (Nacitana.isNull())
+            for (const QString& file : Files)
+                Nacitana.addPixmap(QPixmap::fromImage(CitajPng(file)));
+        return Nacitana;
+    }
+
+    QStringList Files;
+    QIcon Nacitana;
+};
+
 // The application's style with one picture read differently: the menu bar's
 // overflow arrow, which the style reads when the menu bar is made although it
 // is shown only when the menus do not fit. It is the style's own picture, the
-// same files at the same sizes, read with the PNG reader above.
+// same files at the same sizes, read with the PNG reader above when it is
+// first needed.
 class StylProgramu : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -32,12 +68,11 @@ public:
     QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override {
         if (picture != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(picture, option, widget);
         const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-        QIcon icon;
+        QStringList files;
         for (const char* size : {"8", "16", "32"})
-            icon.addPixmap(QPixmap::fromImage(CitajPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
-                                                                      "toolbar-ext-h-%1%2.png")
-                                                           .arg(rtl ? "rtl-" : "", size))));
-        return icon;
+            files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1%2.png")
+                         .arg(rtl ? "rtl-" : "", size);
+        return QIcon(new PngNaPoziadanie(files));
     }
 };
 
@@ -92,7 +127,10 @@ QIcon ObrazokMatice(const QString& superscript) {
     return icon;
 }
 
-QIcon IkonaProgramu() { return QIcon(QPixmap::fromImage(CitajPng(QStringLiteral(":/zorvik/zorvik.png")))); }
+// The icon's pixels as the program holds them, taken from its PNG at build time.
+QImage PixelyIkonyProgramu();
+
+QIcon IkonaProgramu() { return QIcon(QPixmap::fromImage(PixelyIkonyProgramu())); }
 
 QStyle* NovyStylProgramu(const QString& base) { return new StylProgramu(base); }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
@@ -75,6 +76,20 @@ private slots:
         QVERIFY(!E->P->form_napoveda->isVisible());
         QVERIFY(!E->P->Form_vlastnosti->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.BtnVelkost));
+    }
+
+    // Every window shows the application's icon, whose pixels the build took
+    // from its PNG: they must be the PNG's as a pixmap holds them. (The PNG's
+    // gamma, which Qt keeps as the image's colour space, is left behind: no
+    // widget paints with it.)
+    void theIconIsItsPngsPicture() {
+        const QImage png(QStringLiteral(ZORVIK_IKONA_PNG));
+        QVERIFY(!png.isNull());
+        QImage expected = QPixmap::fromImage(png).toImage();
+        expected.setColorSpace(QColorSpace());
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{png.size()});
+        QCOMPARE(QApplication::windowIcon().pixmap(png.size()).toImage(), expected);
+        QCOMPARE(E->W().windowIcon().pixmap(png.size()).toImage(), expected);
     }
 
     // The program's style reads the menu bar's overflow arrow itself; it must
