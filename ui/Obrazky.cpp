@@ -8,7 +8,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
-#include "ui/Pismo.h"
+#include "ui/KresbaMatice.h"
 
 namespace zorvik::qt {
 
@@ -96,21 +96,6 @@ QPixmap Sipka(const QColor& fill, const QColor& edge) {
     return pm;
 }
 
-QPixmap Matica(const QString& superscript, const QColor& ink) {
-    QPixmap pm(30, 18);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(ink);
-    p.setFont(Pismo("MS Sans Serif", 14, true));
-    const int width = p.fontMetrics().horizontalAdvance("A");
-    const int left = superscript.size() > 1 ? 4 : 8;
-    p.drawText(left, 15, "A");
-    p.setFont(Pismo("MS Sans Serif", 9, true));
-    p.drawText(left + width + 1, 8, superscript);
-    return pm;
-}
-
 } // namespace
 
 QIcon ObrazokSpat() {
@@ -120,15 +105,26 @@ QIcon ObrazokSpat() {
     return icon;
 }
 
+// Pixels made at build time (zorvik_embed_pixels): the icon's, from its PNG,
+// and the key pictures', drawn by KresbaMatice.
+QImage PixelyIkonyProgramu();
+QImage KresbaMaticeT();
+QImage KresbaMaticeTSiva();
+QImage KresbaMaticeMinus1();
+QImage KresbaMaticeMinus1Siva();
+
 QIcon ObrazokMatice(const QString& superscript) {
     QIcon icon;
-    icon.addPixmap(Matica(superscript, Qt::black), QIcon::Normal);
-    icon.addPixmap(Matica(superscript, QColor(128, 128, 128)), QIcon::Disabled);
+    if (superscript == "T" || superscript == "-1") {
+        const bool t = superscript == "T";
+        icon.addPixmap(QPixmap::fromImage(t ? KresbaMaticeT() : KresbaMaticeMinus1()), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(t ? KresbaMaticeTSiva() : KresbaMaticeMinus1Siva()), QIcon::Disabled);
+        return icon;
+    }
+    icon.addPixmap(KresbaMatice(superscript, true), QIcon::Normal);
+    icon.addPixmap(KresbaMatice(superscript, false), QIcon::Disabled);
     return icon;
 }
-
-// The icon's pixels as the program holds them, taken from its PNG at build time.
-QImage PixelyIkonyProgramu();
 
 QIcon IkonaProgramu() { return QIcon(QPixmap::fromImage(PixelyIkonyProgramu())); }
 

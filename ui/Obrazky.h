@@ -1,4 +1,4 @@
-// The pictures of the keys, drawn once at start, and the compiled-in images.
+// The pictures of the keys and the compiled-in images.
 #pragma once
 
 #include <QIcon>
@@ -11,9 +11,9 @@ namespace zorvik::qt {
 
 // A green arrow pointing left; grey while the key is disabled.
 QIcon ObrazokSpat();
-// A black "A" with a superscript ("T", "-1").
+// A black "A" with a superscript; those of "T" and "-1" drawn at build time.
 QIcon ObrazokMatice(const QString& superscript);
-// The application's icon, which every window shows; decoded once, at start.
+// The application's icon, which every window shows; its pixels built in.
 QIcon IkonaProgramu();
 QPixmap Emblem();
 

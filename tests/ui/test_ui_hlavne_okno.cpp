@@ -24,6 +24,8 @@
 #include <memory>
 
 #include "Pomocnik.h"
+#include "ui/KresbaMatice.h"
+#include "ui/Obrazky.h"
 #include "ui/Spinner.h"
 #include "workspace/Texty.h"
 
@@ -90,6 +92,20 @@ private slots:
         QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{png.size()});
         QCOMPARE(QApplication::windowIcon().pixmap(png.size()).toImage(), expected);
         QCOMPARE(E->W().windowIcon().pixmap(png.size()).toImage(), expected);
+    }
+
+    // The pictures of the transposed and inverse keys were drawn when the
+    // program was built; drawn again now, with the fonts of this desktop, they
+    // must be the same pixels, enabled and disabled.
+    void theKeyPicturesAreAsDrawnNow() {
+        for (const char* superscript : {"T", "-1"}) {
+            const QIcon icon = ObrazokMatice(superscript);
+            for (const bool enabled : {true, false}) {
+                const QImage drawn = KresbaMatice(superscript, enabled).toImage();
+                QCOMPARE(icon.pixmap(drawn.size(), enabled ? QIcon::Normal : QIcon::Disabled).toImage(), drawn);
+            }
+        }
+        QCOMPARE(E->W().BtnInverzna->icon().pixmap(QSize(30, 18)).toImage(), KresbaMatice("-1", true).toImage());
     }
 
     // The program's style reads the menu bar's overflow arrow itself; it must
