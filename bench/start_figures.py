@@ -49,7 +49,7 @@ def main(path):
                 med = statistics.median(ratios)
                 target = TARGETS.get((base, what))
                 verdict = "" if target is None else f"<= {target:.2f} {'ok' if med <= target else 'MISSED'}"
-                print(f"{name:<22}{what:<9}{med:7.2f}   {spread(ratios):<36} {verdict}")
+                print(f"{name:<22}{what:<9}{med:7.3f}   {spread(ratios):<36} {verdict}")
         # Where the time goes: the median moment each phase ended, and what
         # each phase took.
         phases = ["main", "app", "setup", "windows", "show", "first_paint_ms"]
