@@ -143,12 +143,16 @@ if [[ "$parts" == *2* ]]; then
     done
 fi
 
-if [[ "$parts" == *3* && -n "$xvfb_pid" ]]; then
-    export QT_QPA_PLATFORM=xcb
-echo
-echo "== 3. latency of the key JEM on 7 x 8, click to the end of the repaint"
-"$bin/klaves_jem" -silent >"$out/klaves.txt" 2>&1 || { cat "$out/klaves.txt"; exit 1; }
-tail -n1 < <(grep '^klaves_jem_ms' "$out/klaves.txt") | awk '{printf "median %s ms, min %s, max %s, p90 %s over %s clicks   target: p90 < 16 ms (%s)\n", $3, $5, $7, $9, $11, ($9 < 16 ? "ok" : "MISSED")}'
+if [[ "$parts" == *3* ]]; then
+    echo
+    echo "== 3. latency of the key JEM on 7 x 8, click to the end of the repaint (Xvfb)"
+    if [[ -n "$xvfb_pid" ]]; then
+        QT_QPA_PLATFORM=xcb "$bin/klaves_jem" -silent >"$out/klaves.txt" 2>&1 || { cat "$out/klaves.txt"; exit 1; }
+        tail -n1 < <(grep '^klaves_jem_ms' "$out/klaves.txt") |
+            awk '{printf "median %s ms, min %s, max %s, p90 %s over %s clicks   target: p90 < 16 ms (%s)\n", $3, $5, $7, $9, $11, ($9 < 16 ? "ok" : "MISSED")}'
+    else
+        echo "not measured: no Xvfb (run scripts/setup.sh)"
+    fi
 fi
 echo
 echo "(raw figures in $out)"
