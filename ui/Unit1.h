@@ -30,7 +30,7 @@ public:
 
     zorvik::TForm1& M;
 
-    // The tool windows, shown and hidden as their models say.
+    // The tool windows, shown and hidden as their models say; null until made.
     std::array<QWidget*, 4> Tools{};
     // Shows the step report's window, made on first use.
     std::function<void()> ZobrazPostup;
