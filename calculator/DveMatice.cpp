@@ -67,9 +67,7 @@ void TForm1::BtnRovnaSaClick() {
         // A failed read keeps the operation pending; Zaloha still holds the
         // first operand as the undo copy.
         if (!NacitajMaticu(Zaloha, true)) return;
-        BtnSpat.Enabled = true;
-        ZalohaRiadkov = PocetRiadkov;
-        ZalohaStlpcov = PocetStlpcov;
+        UlozZalohu(Zaloha);
         const int n = PocetRiadkov;
 
         const TMatica& A = Matica;

@@ -23,9 +23,7 @@ void TForm1::BtnTransponovanaClick() {
         ListBox1.Clear();
         // Read straight into the undo copy: it is also the source of the transpose.
         if (!NacitajMaticu(Zaloha, true)) return;
-        ZalohaRiadkov = PocetRiadkov;
-        ZalohaStlpcov = PocetStlpcov;
-        BtnSpat.Enabled = true;
+        UlozZalohu(Zaloha);
         Log(std::string(T::NadpisTransponovana));
         Log(std::string(Texty::Ciara));
         for (int i = 1; i <= PocetRiadkov; ++i)

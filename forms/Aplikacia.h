@@ -7,6 +7,7 @@
 #include "forms/Form2.h"
 #include "forms/Generovat.h"
 #include "forms/Napoveda.h"
+#include "forms/Prenos.h"
 #include "forms/Vlastnosti.h"
 #include "workspace/Form1.h"
 
@@ -27,6 +28,8 @@ public:
     TForm_vlastnosti Form_vlastnosti;
     Tform_napoveda form_napoveda;
     TgenerovatFrm generovatFrm;
+    // The clipboard and files, over the main window.
+    TPrenos Prenos{Form1};
 
     // Instance names of the shown windows: Form1 first, then the tool windows
     // in their order of creation.

@@ -1,9 +1,11 @@
 #include "Player.h"
 
 #include <charconv>
+#include <filesystem>
 #include <initializer_list>
 
 #include "Json.h"
+#include "Subory.h"
 #include "workspace/Text.h"
 
 namespace driver {
@@ -107,6 +109,20 @@ void Recorder::Beep() { Print(R"({"beep": true})"); }
 
 void Recorder::OpenUrl(std::string_view url) { Print(Object().Str("open", url).Text()); }
 
+std::string Recorder::Path(std::string_view path) const {
+    const std::filesystem::path p{std::string(path)};
+    return p.is_absolute() ? p.string() : (std::filesystem::path(*Folder) / p).string();
+}
+
+zorvik::TObsahSuboru Recorder::CitajSubor(std::string_view path, std::size_t limit) {
+    if (!Folder) return {};
+    return ReadFile(Path(path), limit);
+}
+
+bool Recorder::ZapisSubor(std::string_view path, std::string_view bytes) {
+    return Folder && WriteFileAtomically(Path(path), bytes);
+}
+
 Player::Player(std::FILE* out) : Rec(out), App(Rec) {}
 
 void Player::Play(std::string_view line) {
@@ -129,8 +145,8 @@ void Player::Play(std::string_view line) {
         f1.Oddelovac = static_cast<char32_t>(s[0]);
         return;
     }
-    static const char* const actions[] = {"seed", "cell", "current", "type",  "text",  "click",
-                                          "up",   "down", "menu",    "topic", "leave", "close"};
+    static const char* const actions[] = {"seed", "cell",  "current", "type",  "text",  "click", "up",   "down",
+                                          "menu", "topic", "leave",   "close", "paste", "copy",  "open", "save"};
     bool known = false;
     for (const char* k : actions)
         known = known || a == k;
@@ -184,7 +200,30 @@ void Player::Play(std::string_view line) {
     } else if (a == "close") {
         Arity(t, 2);
         Close(Word(t, 1));
+    } else if (a == "paste") {
+        Paste(t);
+    } else if (a == "copy") {
+        Arity(t, 1);
+        const auto kopia = App.Prenos.Kopiruj();
+        Rec.Print(Object().Raw("clipboard", Object().Str("text", kopia.Text).Str("html", kopia.Html).Text()).Text());
+    } else if (a == "open") {
+        Arity(t, 2);
+        App.Prenos.OtvorMaticu(Quoted(t, 1));
+    } else if (a == "save") {
+        Arity(t, 2);
+        App.Prenos.UlozMaticu(Quoted(t, 1));
     }
+}
+
+void Player::Paste(const std::vector<Token>& t) {
+    // A pasted value replaces the whole text, as in a cell, which opens with
+    // its text selected.
+    if (t.size() == 2) {
+        App.Prenos.VlozDoMriezky(Quoted(t, 1));
+        return;
+    }
+    Arity(t, 3);
+    App.Prenos.VlozDoPola(Field(Word(t, 1)), Quoted(t, 2));
 }
 
 void Player::Type(const std::string& control, const std::string& keys) {
@@ -220,7 +259,9 @@ void Player::Type(const std::string& control, const std::string& keys) {
     }
 }
 
-void Player::SetText(const std::string& control, const std::string& text) {
+void Player::SetText(const std::string& control, const std::string& text) { Field(control).Text = text; }
+
+TEdit& Player::Field(const std::string& control) {
     TEdit* edit = nullptr;
     if (control == "EditKonst")
         edit = &App.Form1.EditKonst;
@@ -236,7 +277,7 @@ void Player::SetText(const std::string& control, const std::string& text) {
         edit = &App.generovatFrm.Edit2;
     else
         UnknownControl(control);
-    edit->Text = text;
+    return *edit;
 }
 
 void Player::Click(const std::string& c) {
