@@ -34,6 +34,10 @@ public:
     // Instance names of the shown windows: Form1 first, then the tool windows
     // in their order of creation.
     std::vector<std::string> Viditelne() const;
+
+    // The edit fields a user can type or paste into, by their names
+    // ("EditKonst", "Form2.Edit3", "generovatFrm.Edit1"); nullptr for any other.
+    TEdit* Pole(std::string_view meno);
 };
 
 } // namespace zorvik

@@ -71,13 +71,19 @@ bool JeCsv(std::string_view cesta) {
 std::optional<std::string> JednaHodnota(TForm1& f, std::string_view pred, std::string_view text, std::string_view za,
                                         int dlzka) {
     const std::string novy = std::string(pred) + UpravText(text, f.Oddelovac) + std::string(za);
+    // The box shows the text as it was pasted, not as it would have landed.
+    const auto okraj = text.find_first_not_of(" \t\r\n");
+    const std::string_view vlozeny = okraj == std::string_view::npos
+                                         ? std::string_view{}
+                                         : text.substr(okraj, text.find_last_not_of(" \t\r\n") + 1 - okraj);
+    const std::string ukazany = Skrat(std::string(pred) + std::string(vlozeny) + std::string(za));
     if (!f.PrevodNaCislo(novy)) {
-        f.Sprava(Ikona::Warning, T::NadpisVlozenia, fmt::format(fmt::runtime(T::HodnotaNieJeCislo), Skrat(novy)));
+        f.Sprava(Ikona::Warning, T::NadpisVlozenia, fmt::format(fmt::runtime(T::HodnotaNieJeCislo), ukazany));
         return std::nullopt;
     }
     if (PocetZnakov(novy) > static_cast<std::size_t>(dlzka)) {
         f.Sprava(Ikona::Warning, T::NadpisVlozenia,
-                 fmt::format(fmt::runtime(T::HodnotaPrilisDlha), Skrat(novy), dlzka, Znaky(dlzka)));
+                 fmt::format(fmt::runtime(T::HodnotaPrilisDlha), ukazany, dlzka, Znaky(dlzka)));
         return std::nullopt;
     }
     return novy;

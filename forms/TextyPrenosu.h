@@ -10,9 +10,12 @@ namespace zorvik::TextyPrenosu {
 inline constexpr const char* OtvoritMaticu = "Otvoriť maticu...";
 inline constexpr const char* UlozitMaticu = "Uložiť maticu...";
 inline constexpr const char* UlozitPostup = "Uložiť postup...";
-inline constexpr const char* Kopirovat = "Kopírovať";
-inline constexpr const char* KopirovatLatex = "Kopírovať ako LaTeX";
+// The grid's context menu, and the cell editor's below its own items.
+inline constexpr const char* KopirovatMaticu = "Kopírovať maticu";
+inline constexpr const char* KopirovatLatex = "Kopírovať maticu ako LaTeX";
 inline constexpr const char* Vlozit = "Vložiť";
+// The step log's context menu.
+inline constexpr const char* Kopirovat = "Kopírovať";
 inline constexpr const char* KopirovatCelyPostup = "Kopírovať celý postup";
 
 // ---- file dialogs -----------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
+#include "ui/Schranka.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -39,6 +40,7 @@ Program::Program() : Aplikacia(Platforma) {
     form_napoveda = std::make_unique<Tform_napoveda>(Aplikacia.form_napoveda, Platforma, refresh);
     generovatFrm = std::make_unique<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, refresh);
     Form1->Tools = {Form2.get(), Form_vlastnosti.get(), form_napoveda.get(), generovatFrm.get()};
+    Prenos = std::make_unique<Schranka>(*this);
     Refresh();
 }
 

@@ -14,6 +14,7 @@ class TForm2;
 class TForm_vlastnosti;
 class Tform_napoveda;
 class TgenerovatFrm;
+class Schranka;
 
 // What the program sets on the application before it creates its windows.
 void NastavAplikaciu();
@@ -33,6 +34,8 @@ public:
     std::unique_ptr<TForm_vlastnosti> Form_vlastnosti;
     std::unique_ptr<Tform_napoveda> form_napoveda;
     std::unique_ptr<TgenerovatFrm> generovatFrm;
+    // The clipboard, files and drops; it goes before the windows it watches.
+    std::unique_ptr<Schranka> Prenos;
 
     // Shows the models in every window; called after every event.
     void Refresh();

@@ -93,12 +93,17 @@ std::string ZapisLatex(const TTextyBloku& texty, int ciara) {
 
 std::string ZapisCsv(const TTextyBloku& texty, char32_t separator) {
     const char oddelovac = separator == U',' ? ';' : ',';
+    // A file of one column has no ';' to tell a reader that ',' is the
+    // decimal separator and not the one between values: there it is quoted.
+    const bool jedenStlpec = !texty.empty() && texty.front().size() == 1;
+    std::string specialne = std::string("\"\r\n") + oddelovac;
+    if (jedenStlpec && oddelovac == ';') specialne += ',';
     std::string out;
     for (const auto& riadok : texty) {
         for (std::size_t c = 0; c < riadok.size(); ++c) {
             if (c > 0) out += oddelovac;
             const std::string& s = riadok[c];
-            if (s.find_first_of(std::string("\"\r\n") + oddelovac) == std::string::npos) {
+            if (s.find_first_of(specialne) == std::string::npos) {
                 out += s;
                 continue;
             }

@@ -19,7 +19,9 @@ std::string ZapisHtml(const TTextyBloku& texty);
 std::string ZapisLatex(const TTextyBloku& texty, int ciara);
 // CSV as a spreadsheet of the same locale writes it: ';' between values when
 // the decimal separator is ',' and ',' otherwise, RFC 4180 quotes where a
-// value needs them, CRLF after every record, UTF-8 without a byte order mark.
+// value needs them (in a single column also around a decimal comma, which
+// would otherwise read as two values), CRLF after every record, UTF-8 without
+// a byte order mark.
 std::string ZapisCsv(const TTextyBloku& texty, char32_t separator);
 
 } // namespace zorvik

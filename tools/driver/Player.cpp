@@ -262,21 +262,8 @@ void Player::Type(const std::string& control, const std::string& keys) {
 void Player::SetText(const std::string& control, const std::string& text) { Field(control).Text = text; }
 
 TEdit& Player::Field(const std::string& control) {
-    TEdit* edit = nullptr;
-    if (control == "EditKonst")
-        edit = &App.Form1.EditKonst;
-    else if (control == "Form2.Edit1")
-        edit = &App.Form2.Edit1;
-    else if (control == "Form2.Edit2")
-        edit = &App.Form2.Edit2;
-    else if (control == "Form2.Edit3")
-        edit = &App.Form2.Edit3;
-    else if (control == "generovatFrm.Edit1")
-        edit = &App.generovatFrm.Edit1;
-    else if (control == "generovatFrm.Edit2")
-        edit = &App.generovatFrm.Edit2;
-    else
-        UnknownControl(control);
+    TEdit* edit = App.Pole(control);
+    if (!edit) UnknownControl(control);
     return *edit;
 }
 
