@@ -15,10 +15,13 @@ void TForm1::BtnMSClick() {
 }
 
 void TForm1::BtnMRClick() {
+    // Nothing stored yet: the key is disabled then, and a recall of no shape
+    // would leave the grid without rows or columns.
+    if (PamatRiadkov < 1 || PamatStlpcov < 1) return;
     const bool inyRozmer = PamatRiadkov != PocetRiadkov || PamatStlpcov != PocetStlpcov;
     // While an operation is pending the grid's shape is the one the second
     // operand must have, so the memory cannot reshape it.
-    if (CakajucaOperacia != 0 && inyRozmer) {
+    if (CakajucaOperacia != TCakajucaOperacia::Ziadna && inyRozmer) {
         Sprava(Ikona::Warning, TextyKalkulacky::PamatNadpis, TextyKalkulacky::PamatZlyRozmer);
         return;
     }
@@ -31,6 +34,9 @@ void TForm1::BtnMRClick() {
 }
 
 void TForm1::BtnSpatClick() {
+    // No copy saved yet: the key is disabled then, and a copy of no shape
+    // would leave the grid without rows or columns.
+    if (ZalohaRiadkov < 1 || ZalohaStlpcov < 1) return;
     PocetRiadkov = ZalohaRiadkov;
     PocetStlpcov = ZalohaStlpcov;
     ZmenRozmer(PocetRiadkov, PocetStlpcov);
@@ -49,7 +55,7 @@ void TForm1::BtnSpatClick() {
     }
     ListBox1.Clear();
     BtnSpat.Enabled = false;
-    CakajucaOperacia = 0;
+    CakajucaOperacia = TCakajucaOperacia::Ziadna;
 }
 
 void TForm1::BtnCEClick() {

@@ -10,16 +10,19 @@
 #include "forms/Prenos.h"
 #include "forms/Vlastnosti.h"
 #include "workspace/Form1.h"
+#include "workspace/Nastavenia.h"
 
 namespace zorvik {
 
-class TAplikacia {
+// Owns the windows: the menu items of the main window that only show a tool
+// window, and the end of the program, are its own.
+class TAplikacia final : public IOkna {
 public:
     explicit TAplikacia(IPlatforma& platforma);
     TAplikacia(const TAplikacia&) = delete;
     TAplikacia& operator=(const TAplikacia&) = delete;
 
-    static constexpr const char* Title = "Zorvik";
+    static constexpr const char* Title = Nastavenia::Titul.data();
 
     // Members are constructed in declaration order, which is the order in
     // which the program creates its windows.
@@ -34,6 +37,12 @@ public:
     // Instance names of the shown windows: Form1 first, then the tool windows
     // in their order of creation.
     std::vector<std::string> Viditelne() const;
+
+    void Elementrneriadkovopercie1Click() override { Form2.Visible = true; }
+    void generovatMaticuClick() override { generovatFrm.Visible = true; }
+    void Nvod1Click() override { form_napoveda.Visible = true; }
+    void Oprograme1Click() override { Form_vlastnosti.Visible = true; }
+    void SkryNastroje() override;
 
     // The edit fields a user can type or paste into, by their names
     // ("EditKonst", "Form2.Edit3", "generovatFrm.Edit1"); nullptr for any other.

@@ -86,7 +86,9 @@ void TgenerovatFrm::Button1Click() {
 
     // A grid that holds a complete valid matrix becomes the undo copy; any other
     // grid leaves the undo copy and the undo key as they were.
-    if (Form1.NacitajMaticu(Form1.Zaloha, false)) Form1.UlozZalohu(Form1.Zaloha);
+    if (Form1.NacitajMaticu(Form1.Zaloha, false)) {
+        Form1.PotvrdZalohu();
+    }
 
     std::uniform_int_distribution<int> hodnota(*od, *po);
     for (int r = 1; r <= Form1.PocetRiadkov; ++r)

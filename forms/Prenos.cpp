@@ -93,8 +93,10 @@ bool Prazdny(std::string_view text) { return UpravText(text, U',').empty(); }
 
 // While a two-matrix operation waits for its second operand, the dimensions
 // that the operation fixes stay as they are, as with the spinners.
-bool PevneRiadky(const TForm1& f) { return f.CakajucaOperacia >= 1 && f.CakajucaOperacia <= 3; }
-bool PevneStlpce(const TForm1& f) { return f.CakajucaOperacia == 1 || f.CakajucaOperacia == 2; }
+bool PevneRiadky(const TForm1& f) { return f.CakajucaOperacia != TCakajucaOperacia::Ziadna; }
+bool PevneStlpce(const TForm1& f) {
+    return f.CakajucaOperacia == TCakajucaOperacia::Sucet || f.CakajucaOperacia == TCakajucaOperacia::Rozdiel;
+}
 
 } // namespace
 

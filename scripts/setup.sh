@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake g++ python3
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfmt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils imagemagick xclip
   libreoffice-calc-nogui

@@ -3,6 +3,9 @@
 
 usage: run_scripts.py DRIVER SCRIPTS_DIR [FILTER...]
 
+A FILTER ending in .zs names one script by its path below SCRIPTS_DIR; any
+other FILTER takes the scripts whose path contains it.
+
 Each NAME.zs beside NAME.out. An expected line is one JSON object; the driver's
 output lines are compared with them in order:
 - {"state": {...}} compares only the members it names; inside an object only the
@@ -117,8 +120,10 @@ def main():
         return 2
     driver, root = sys.argv[1], pathlib.Path(sys.argv[2])
     filters = sys.argv[3:]
+    # A filter that names a script (engine/gem.zs) takes that one alone.
     scripts = sorted(p for p in root.rglob("*.zs")
-                     if not filters or any(f in str(p.relative_to(root)) for f in filters))
+                     if not filters or any(str(p.relative_to(root)) == f if f.endswith(".zs")
+                                           else f in str(p.relative_to(root)) for f in filters))
     if not scripts:
         print("no script ran: none found")
         return 1

@@ -40,7 +40,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole) return false;
     std::string text = value.toString().toStdString();
-    Grid.SetCell(index.column(), index.row(), text);
+    Grid.ZmenText(index.column(), index.row(), text);
     auto& cached = Texts[Position(index.column(), index.row())];
     if (cached != text) {
         cached = std::move(text);
@@ -95,19 +95,20 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     const QPersistentModelIndex cell(index);
     auto* form = &Form;
     // The key filter reads the text of the grid's current cell, so the cell
-    // being edited is made current and holds the editor's text.
+    // being edited is made current; its text is the editor's already, since
+    // every change of the editor's text is committed through the model.
     new KlavesovyFilter(
         edit, [form](char32_t& key) { form->StringGrid1KeyPress(nullptr, key); },
-        [form, cell, edit] {
+        [form, cell] {
             if (!cell.isValid()) return;
             form->StringGrid1.Col = cell.column();
             form->StringGrid1.Row = cell.row();
-            form->StringGrid1.SetCell(cell.column(), cell.row(), edit->text().toStdString());
         });
     auto refresh = Refresh;
-    connect(edit, &QLineEdit::textEdited, edit, [form, cell, refresh](const QString& text) {
+    auto* model = View->Model;
+    connect(edit, &QLineEdit::textEdited, edit, [model, cell, refresh](const QString& text) {
         if (!cell.isValid()) return;
-        form->StringGrid1.SetCell(cell.column(), cell.row(), text.toStdString());
+        model->setData(cell, text, Qt::EditRole);
         refresh();
     });
     OpenEditor = edit;

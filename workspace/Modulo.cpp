@@ -1,14 +1,15 @@
-// Residue mode: the switch, the choice of the prime base and the reduction
-// of a real value to its residue.
+// The reduction of a real value to its residue, inverses and primes.
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "workspace/Form1.h"
+#include "workspace/Aritmetika.h"
+#include "workspace/Modulo.h"
 
 namespace zorvik {
 
-int TForm1::Zmoduluj(int p, double x) {
+int Zmoduluj(int p, double x) {
+    if (!std::isfinite(x)) throw ArithmeticFault();
     // 2^63: below it the value truncated toward zero fits a signed 64-bit integer.
     constexpr double Hranica = 9223372036854775808.0;
     if (std::fabs(x) < Hranica) {
@@ -24,30 +25,26 @@ int TForm1::Zmoduluj(int p, double x) {
     return static_cast<int>(m);
 }
 
-bool TForm1::JePrvocislo(int n) {
+int InverznyPrvok(int p, int k) {
+    // Extended Euclid on (p, k); p is prime, so the last non-zero remainder is 1.
+    int r0 = p, r1 = k, s0 = 0, s1 = 1;
+    while (r1 != 0) {
+        const int q = r0 / r1;
+        int t = r0 - q * r1;
+        r0 = r1;
+        r1 = t;
+        t = s0 - q * s1;
+        s0 = s1;
+        s1 = t;
+    }
+    return s0 < 0 ? s0 + p : s0;
+}
+
+bool JePrvocislo(int n) {
     bool prvocislo = true;
     for (int i = 2; i <= n - 1; ++i)
         if (n % i == 0) prvocislo = false;
     return prvocislo;
-}
-
-void TForm1::CheckBox1Click() {
-    EditMod.Enabled = CheckBox1.Checked;
-    UpDown4.Enabled = CheckBox1.Checked;
-}
-
-void TForm1::UpDown4Click(Smer Button) {
-    int n = UpDown4.Position;
-    if (JePrvocislo(n)) {
-        EditMod.Text = std::to_string(n);
-        return;
-    }
-    // The ends of the range are primes, so the search stays inside it.
-    do {
-        n += Button == Smer::Up ? 1 : -1;
-    } while (!JePrvocislo(n));
-    UpDown4.Position = n;
-    EditMod.Text = std::to_string(n);
 }
 
 } // namespace zorvik

@@ -48,6 +48,10 @@ public:
 
     const std::string& Cell(int col, int row) const { return Texty[Index(col, row)]; }
     void SetCell(int col, int row, std::string text);
+    // The one writer of the cell editor: only a real change of the text is
+    // written, so that a key that typed nothing leaves the lines drawn over
+    // the grid. Answers whether the text changed.
+    bool ZmenText(int col, int row, std::string text);
 
     int RowCount() const { return Riadkov; }
     int ColCount() const { return Stlpcov; }

@@ -97,7 +97,7 @@ TEST(KalkulackaChybaVypoctu, LeavesTheGridAndTheStateOfBeforeTheComputation) {
             for (int col = 0; col < 2; ++col)
                 c.F.StringGrid1.SetCell(col, r, t.Prvy);
         if (t.OperatorKey == 0) {
-            c.F.CakajucaOperacia = 1;
+            c.F.CakajucaOperacia = TCakajucaOperacia::Sucet;
             c.F.EditKonst.Text = "1E-300";
             c.F.Button6Click(c.F.Button9);
         } else {
@@ -111,7 +111,7 @@ TEST(KalkulackaChybaVypoctu, LeavesTheGridAndTheStateOfBeforeTheComputation) {
         const int rows = t.OperatorKey == 3 ? 2 : 3;
         const char* text = t.OperatorKey == 0 ? t.Prvy : t.Druhy;
         ASSERT_EQ(c.Platforma.Boxy(), std::vector<std::string>{chyba}) << t.Nazov;
-        EXPECT_EQ(c.F.CakajucaOperacia, t.Pending) << t.Nazov;
+        EXPECT_EQ(static_cast<int>(c.F.CakajucaOperacia), t.Pending) << t.Nazov;
         EXPECT_EQ(c.F.PocetRiadkov, rows) << t.Nazov;
         EXPECT_EQ(c.F.StringGrid1.RowCount(), rows) << t.Nazov;
         EXPECT_EQ(c.F.StringGrid1.ColCount(), 2) << t.Nazov;

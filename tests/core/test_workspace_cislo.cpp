@@ -172,14 +172,14 @@ TEST(Zmoduluj, ZvyskyCelychAjVelkychHodnot) {
         {89, std::numeric_limits<double>::max(), 83},
     };
     for (const auto& c : pripady)
-        EXPECT_EQ(TForm1::Zmoduluj(c.P, c.X), c.Zvysok) << c.P << " " << c.X;
+        EXPECT_EQ(Zmoduluj(c.P, c.X), c.Zvysok) << c.P << " " << c.X;
 }
 
 TEST(JePrvocislo, PrvocislaRozsahuZakladu) {
     // 1 and 2 count as prime: no divisor from 2 to n - 1.
     std::string prvocisla;
     for (int n = 1; n <= 97; ++n)
-        if (TForm1::JePrvocislo(n)) prvocisla += std::to_string(n) + " ";
+        if (JePrvocislo(n)) prvocisla += std::to_string(n) + " ";
     EXPECT_EQ(prvocisla, "1 2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 67 71 73 79 83 89 97 ");
 }
 

@@ -12,7 +12,7 @@
 #include <QTextEdit>
 
 #include "Pomocnik.h"
-#include "forms/Nastavenia.h"
+#include "workspace/Nastavenia.h"
 
 using namespace zorvik::qt;
 using namespace zorvik::qt::test;

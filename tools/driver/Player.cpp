@@ -236,7 +236,7 @@ void Player::Type(const std::string& control, const std::string& keys) {
             f1.StringGrid1KeyPress(nullptr, key);
             auto text = f1.StringGrid1.Cell(f1.StringGrid1.Col, f1.StringGrid1.Row);
             ApplyKey(text, key, 0);
-            f1.StringGrid1.SetCell(f1.StringGrid1.Col, f1.StringGrid1.Row, std::move(text));
+            f1.StringGrid1.ZmenText(f1.StringGrid1.Col, f1.StringGrid1.Row, std::move(text));
             continue;
         }
         TEdit* edit = nullptr;
@@ -469,7 +469,7 @@ std::string Player::State() const {
         .Raw("captions", Object().Str("BtnVelkost", f1.BtnVelkost.Caption).Text())
         .Raw("client", IntArray({f1.ClientWidth, f1.ClientHeight}))
         .Raw("visible", StringArray(App.Viditelne()))
-        .Int("pending", f1.CakajucaOperacia)
+        .Int("pending", static_cast<int>(f1.CakajucaOperacia))
         .Int("sign", f1.ZnamienkoDet)
         .Raw("Matica", MatrixJson(f1.Matica))
         .Raw("Zaloha", MatrixJson(f1.Zaloha))

@@ -41,5 +41,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A folder opens like a file and fails at the first read; a script that
+    // cannot be read to its end has not been played.
+    if (in.bad() || !in.eof()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "zorvik-driver: cannot read %s\n", argc == 2 ? argv[1] : "the standard input");
+        return 2;
+    }
     return 0;
 }

@@ -1,10 +1,11 @@
-// The program's few settings: who made it and where its pages live.
+// The program's few settings: its name, who made it and where its pages live.
 #pragma once
 
 #include <string_view>
 
 namespace zorvik::Nastavenia {
 
+inline constexpr std::string_view Titul = "Zorvik";
 inline constexpr std::string_view Vyrobca = "Tím Zorvik";
 inline constexpr std::string_view WebZobrazeny = "www.zorvik.example";
 inline constexpr std::string_view WebOtvoreny = "https://www.zorvik.example/";
