@@ -29,18 +29,7 @@ using namespace zorvik::qt::test;
 
 namespace {
 
-QString Priecinok() {
-    const QString dir = qEnvironmentVariable("ZORVIK_SNIMKY", QDir::currentPath() + "/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void Uloz(QWidget* w, const QString& name) {
-    QApplication::processEvents();
-    const QPixmap pm = w->grab();
-    QVERIFY(!pm.isNull());
-    QVERIFY(pm.save(Priecinok() + "/" + name + ".png"));
-}
+void Uloz(QWidget* w, const QString& name) { UlozSnimku(w, name); }
 
 // The popup that a right click at `at` in w opens.
 QMenu* Kontext(QWidget* w, QPoint at) {
