@@ -272,6 +272,19 @@ private slots:
         delete text;
     }
 
+    // "Späť" gives back what was typed, not its number text with three
+    // decimals (1,235 / 0 / 12345678 / -0,001).
+    void undoGivesBackWhatWasTyped() {
+        E->Spinner("UpDown1", false, 2);
+        E->NapisMaticu({{"1,23456", "0,0004"}, {"12345678", "-0,0005"}});
+        Prepis(E->W().EditKonst, "1000");
+        E->Klik(E->W().Button8);
+        QCOMPARE(E->Mriezka(), (std::vector<std::vector<QString>>{{"1234,56", "0,4"}, {"12345678000", "-0,5"}}));
+        E->Klik(E->W().BtnSpat);
+        QCOMPARE(E->Mriezka(), (std::vector<std::vector<QString>>{{"1,23456", "0,0004"}, {"12345678", "-0,0005"}}));
+        QVERIFY(!E->W().BtnSpat->isEnabled());
+    }
+
     // The real X clipboard: what Ctrl+C offers is what another program gets,
     // and what another program offers pastes as a block.
     void xClipboardWithXclip() {
