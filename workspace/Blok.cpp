@@ -276,6 +276,17 @@ TCitanieBloku CitajCsv(std::string_view text, char32_t separator) {
         }
         oddelovac = bodkociarka ? ';' : tab ? '\t' : ',';
     }
+    // A spreadsheet whose decimal separator is ',' writes a single column as
+    // 2,5 with nothing between values. Where every line reads so, the
+    // locale's separator decides that it is one number, not two.
+    if (oddelovac == ',' && separator == U',' && s.find('"') == std::string::npos) {
+        const auto riadky = Riadky(s);
+        const bool stlpec = !riadky.empty() && std::all_of(riadky.begin(), riadky.end(), [&](std::string_view r) {
+            return UpravHodnotu(r, separator).has_value();
+        });
+        // No line holds a NUL then, so no value is split.
+        if (stlpec) oddelovac = '\0';
+    }
 
     Hodnoty surove;
     const std::size_t n = s.size();

@@ -117,6 +117,9 @@ TEST(CitajCsv, PrecitaCsvTabuliek) {
         {"a quoted decimal comma in an English file", "\"1,5\",2\n", U'.', {{"1.5", "2"}}},
         {"tabs", "1\t2\n3\t4\n", U',', {{"1", "2"}, {"3", "4"}}},
         {"one value", "7\n", U',', {{"7"}}},
+        {"a Slovak column: each line one number", "2,5\r\n-3\r\n", U',', {{"2,5"}, {"-3"}}},
+        {"the same in an English locale: two columns", "2,5\n3,4\n", U'.', {{"2", "5"}, {"3", "4"}}},
+        {"a line that is no number: commas between values", "1,2,3\n4,5,6\n", U',', {{"1", "2", "3"}, {"4", "5", "6"}}},
     };
     for (const auto& p : pripady) {
         const auto citanie = CitajCsv(p.Text, p.Oddelovac);
