@@ -198,8 +198,12 @@ bool Schranka::eventFilter(QObject* watched, QEvent* event) {
         const QString subor = Subor(drop->mimeData());
         if (!subor.isEmpty()) {
             // A file dropped anywhere on the main window is opened; the fields
-            // of the tool windows take no files.
-            if (w->window() != P.Form1.get()) return false;
+            // of the tool windows take no files, nor their names as text.
+            if (w->window() != P.Form1.get()) {
+                if (!Kontrolovane(edit, P.Platforma.NameOf(w))) return false;
+                drop->ignore();
+                return true;
+            }
             drop->setDropAction(Qt::CopyAction);
             drop->accept();
             if (typ == QEvent::Drop) OtvorMaticu(subor);

@@ -268,6 +268,13 @@ private slots:
         QApplication::sendEvent(E->W().EditKonst, &textNaPole);
         QCOMPARE(E->Boxes.size(), std::size_t(1));
         QCOMPARE(E->W().EditKonst->text(), QString());
+        // A field of a tool window takes no file, nor its name as a text.
+        E->Menu("Elementrneriadkovopercie1");
+        QLineEdit* x = E->P->Form2->Edit3;
+        QDragEnterEvent naX(x->rect().center(), Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(x, &naX);
+        QVERIFY(!naX.isAccepted());
+        QCOMPARE(x->text(), QString("0"));
         delete mime;
         delete text;
     }
