@@ -231,6 +231,11 @@ private slots:
         QStringList menu;
         for (QAction* a : E->W().findChild<QMenu*>("MEnu1")->actions())
             menu << (a->isSeparator() ? QString("-") : a->text());
+        QMenu* moznosti = E->W().findChild<QMenu*>("MEnu1");
+        moznosti->popup(E->W().mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(moznosti));
+        Uloz(moznosti, "prenos-menu-moznosti");
+        moznosti->close();
         QVERIFY2(menu.join("|").endsWith(
                      QString::fromUtf8("-|Otvoriť maticu...|Uložiť maticu...|Uložiť postup...|-|Koniec")),
                  qPrintable(menu.join("|")));
