@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Script.h"
+#include "State.h"
 #include "forms/Aplikacia.h"
 
 namespace driver {
@@ -25,7 +28,7 @@ public:
     void ProcessMessages() override {}
     zorvik::TObsahSuboru CitajSubor(std::string_view path, std::size_t limit) override;
     bool ZapisSubor(std::string_view path, std::string_view bytes) override;
-    void Print(const std::string& line);
+    void Print(const nlohmann::ordered_json& value);
 
     // Files are read and written only when a folder is given; a relative
     // path is taken from it.
@@ -43,7 +46,10 @@ public:
     // Plays one line of a script; throws ScriptError for a line that is not an
     // action of the language or names an unknown control.
     void Play(std::string_view line);
-    std::string State() const;
+    // What "dump" prints inside {"state": ...}.
+    State Snapshot() const;
+    // The same into s, reusing what it holds.
+    void Snapshot(State& s) const;
     // The folder that `open` and `save` take relative paths from; without
     // one (the fuzz targets) they can read and write no file.
     void SetFolder(std::string folder) { Rec.Folder = std::move(folder); }
