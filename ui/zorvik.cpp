@@ -12,8 +12,12 @@ int main(int argc, char* argv[]) {
     zorvik::qt::NastavAplikaciu();
     zorvik::qt::Program program;
     program.Form1->show();
-    // zorvik FILE opens a matrix file at start.
+    // zorvik FILE opens a matrix file at start; options are not files.
     const QStringList argumenty = QApplication::arguments();
-    if (argumenty.size() > 1) program.Prenos->OtvorMaticu(argumenty.at(1));
+    for (qsizetype i = 1; i < argumenty.size(); ++i)
+        if (!argumenty.at(i).startsWith('-')) {
+            program.Prenos->OtvorMaticu(argumenty.at(i));
+            break;
+        }
     return QApplication::exec();
 }
