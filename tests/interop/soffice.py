@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """A matrix saved by Zorvik opens in LibreOffice Calc as numbers, and the CSV
 that Calc writes opens in Zorvik as the same matrix: headless soffice converts
-the files both ways, in a Slovak and an English locale.
+the files both ways, in a Slovak and an English locale. What Ctrl+C puts on
+the clipboard (the driver's `copy`; the window test with xclip shows that the
+X clipboard holds the same) reads in Calc as the same numbers too, both its
+tab-separated text and its HTML table.
 
 usage: soffice.py DRIVER
 Exits 77 (skipped) when soffice is not installed.
@@ -20,6 +23,7 @@ VALUES = [[1.5, -2.0, 100000.0], [0.001, 7.0, -3.25]]
 # formats, language (1051 Slovak, 1033 English US).
 SLOVAK = "59,34,76,1,,1051"
 ENGLISH = "44,34,76,1,,1033"
+LANGUAGE = {"sk": "1051", "en": "1033"}
 
 
 def soffice(binary, profile, args, cwd):
@@ -68,6 +72,21 @@ def main():
             got = cells((folder / "m.fods").read_text(encoding="utf-8"))
             if got != VALUES:
                 failed.append(f"{name}: Calc read {got} from Zorvik's CSV, expected {VALUES}")
+            # The clipboard: tab-separated lines and an HTML table.
+            clip = [l for l in driver(zorvik, f'separator "{separator}"\ncurrent 1 1\npaste "{rows}"\n'
+                                      'down UpDown2\ndown UpDown2\ndown UpDown3\ndown UpDown3\ncopy\n', folder)
+                    if "clipboard" in l][0]["clipboard"]
+            (folder / "clip.tsv").write_text(clip["text"], encoding="utf-8")
+            (folder / "clip.html").write_text(clip["html"], encoding="utf-8")
+            language = LANGUAGE[name]
+            soffice(binary, profile, [f"--infilter=CSV:9,34,76,1,,{language}", "--convert-to", "fods",
+                                      "--outdir", "tsv", "clip.tsv"], folder)
+            soffice(binary, profile, [f"--infilter=HTML (StarCalc):{language}", "--convert-to", "fods",
+                                      "--outdir", "html", "clip.html"], folder)
+            for kind in ("tsv", "html"):
+                got = cells((folder / kind / "clip.fods").read_text(encoding="utf-8"))
+                if got != VALUES:
+                    failed.append(f"{name}: Calc read {got} from the clipboard's {kind}, expected {VALUES}")
             # Calc writes a CSV of its own locale; Zorvik opens it.
             soffice(binary, profile, ["--convert-to", f"csv:Text - txt - csv (StarCalc):{options}",
                                       "--outdir", "calc", "m.fods"], folder)
