@@ -151,9 +151,20 @@ template <class Casti> std::vector<std::string> NaTexty(const Casti& casti) {
 
 // [1 2; 3 4]: rows end at ';' or a line break, values are separated by blanks
 // or by a comma with a blank after it; a comma between digits is a decimal
-// separator.
+// separator. Also [[1, 2], [3, 4]].
 TCitanieBloku Zatvorky(std::string_view telo, char32_t separator) {
     std::string s(telo);
+    // Rows in brackets of their own, [[1, 2], [3, 4]], as Python, NumPy and
+    // JSON write them: there a comma is never a decimal separator.
+    if (s.find('[') != std::string::npos) {
+        s.erase(std::remove(s.begin(), s.end(), '['), s.end());
+        std::replace(s.begin(), s.end(), ']', '\n');
+        std::replace(s.begin(), s.end(), ',', ' ');
+        Hodnoty surove;
+        for (std::string_view r : Rozdel(s, '\n'))
+            if (!Orez(r).empty()) surove.push_back(NaTexty(RozdelBehmi(r, " \t")));
+        return Over(surove, separator);
+    }
     std::replace(s.begin(), s.end(), '\n', ';');
     NahradVsetky(s, ", ", " ");
     NahradVsetky(s, ",\t", " ");

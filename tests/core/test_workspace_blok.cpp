@@ -51,6 +51,8 @@ TEST(CitajBlok, PrecitaFormyZoSchranky) {
         {"brackets", "[1 2; 3 4]", U',', {{"1", "2"}, {"3", "4"}}},
         {"brackets with commas", "[1, 2.5; 3, 4,5]", U',', {{"1", "2,5"}, {"3", "4,5"}}},
         {"brackets over lines", "[1 2\n 3 4]", U'.', {{"1", "2"}, {"3", "4"}}},
+        {"Python and JSON", "[[1, 2.5], [3,4]]", U',', {{"1", "2,5"}, {"3", "4"}}},
+        {"NumPy", "[[ 1.   2.5]\n [-3.   4. ]]", U'.', {{"1.", "2.5"}, {"-3.", "4."}}},
     };
     for (const auto& p : pripady) {
         const auto citanie = CitajBlok(p.Text, p.Oddelovac);
