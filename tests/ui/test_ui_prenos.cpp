@@ -123,6 +123,20 @@ private slots:
         QCOMPARE(m[4][5], QString("4"));
     }
 
+    // Without the editor always shown, Ctrl+V and Ctrl+C go to the grid itself.
+    void withoutTheEditorTheGridTakesTheKeys() {
+        E->Menu("Automatickyeditovahodnoty1");
+        E->KlikNaBunku(1, 1);
+        QVERIFY(!E->Grid()->Editor());
+        QApplication::clipboard()->setText("5 6\n7 8");
+        QTest::keyClick(E->Grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(E->Mriezka()[1][1], QString("5"));
+        QCOMPARE(E->Mriezka()[2][2], QString("8"));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(E->Grid(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith("\t\t\t\t\n\t5\t6\t\t\n"));
+    }
+
     // The refusal names the first offending value; the grid is as it was. The
     // box itself, shown for real, is saved as a picture.
     void refusedBlockPasteShowsTheBox() {
