@@ -83,8 +83,21 @@ public:
 private:
     struct NezmeneneRiadky;
 
-    TKrok Novy(TDruhKroku druh) const;
-    void Povedz(TKrok& krok) const;
+    // Inline, so that a step is built where it is told: the routines tell one
+    // for nearly every row they touch.
+    TKrok Novy(TDruhKroku druh) const {
+        TKrok k;
+        k.Druh = druh;
+        k.Mod = Mod;
+        return k;
+    }
+    void Povedz(TKrok& krok) const {
+        krok.Matica = &A;
+        krok.Riadkov = PocetRiadkov;
+        krok.Stlpcov = PocetStlpcov;
+        krok.Rozsirena = RozsirenaMatica;
+        Kroky.Krok(krok);
+    }
     // Row ciel += t * row zdroj over columns od..PocetStlpcov, rounded once per
     // entry, and reduced modulo p when zmodulovat.
     void PridajNasobok(int ciel, double t, int zdroj, int od, bool zmodulovat);

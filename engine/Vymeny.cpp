@@ -9,21 +9,6 @@
 
 namespace zorvik {
 
-TKrok TUprava::Novy(TDruhKroku druh) const {
-    TKrok k;
-    k.Druh = druh;
-    k.Mod = Mod;
-    return k;
-}
-
-void TUprava::Povedz(TKrok& krok) const {
-    krok.Matica = &A;
-    krok.Riadkov = PocetRiadkov;
-    krok.Stlpcov = PocetStlpcov;
-    krok.Rozsirena = RozsirenaMatica;
-    Kroky.Krok(krok);
-}
-
 void TUprava::Zacni(TOperacia op, double k) {
     TKrok krok = Novy(TDruhKroku::Zaciatok);
     krok.Operacia = op;

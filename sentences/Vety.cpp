@@ -1,6 +1,10 @@
 #include "sentences/Vety.h"
 
-#include <fmt/core.h>
+#include <array>
+#include <string_view>
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include "workspace/Cislo.h"
 
@@ -13,13 +17,22 @@ public:
     Zapis(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky)
         : K(k), Oddelovac(oddelovac), Riadky(riadky) {}
 
-    void operator()(std::string riadok) { Riadky.push_back(std::move(riadok)); }
     void operator()(const char* riadok) { Riadky.emplace_back(riadok); }
+    // A sentence with its numbers. Every one fits the buffer: the longest
+    // literal has under 70 bytes, a number text under 26 and an int under 12.
+    template <class Veta, class... Casti> void operator()(Veta veta, const Casti&... casti) {
+        std::array<char, 256> veta_;
+        char* koniec = fmt::format_to(veta_.data(), veta, Text(casti)...);
+        Riadky.emplace_back(veta_.data(), koniec);
+    }
     std::string Cislo(double x, int decimals = 3) const { return ReToStr(x, decimals, K.Mod, Oddelovac); }
 
     const TKrok& K;
 
 private:
+    static std::string_view Text(const std::string& s) { return s; }
+    static int Text(int n) { return n; }
+
     char32_t Oddelovac;
     std::vector<std::string>& Riadky;
 };
@@ -83,7 +96,7 @@ void Zaciatok(Zapis& z) {
         OdcitanieNedefinovane(z);
         z("K matici som preto pričítal doplnok");
         z("konštanty nad zadaným poľom");
-        z(fmt::format("( teda číslo {} )", k.Doplnok));
+        z(FMT_COMPILE("( teda číslo {} )"), k.Doplnok);
         z(Ciara);
     } else if (k.Mod.Zvysky && k.Operacia == TOperacia::DelenieKonstantou) {
         z("Operácia delenie nie je definovaná");
@@ -91,7 +104,7 @@ void Zaciatok(Zapis& z) {
         z("");
         z("Maticu som preto vynásobil inverzným");
         z("prvkom ku konštante nad zadaným poľom.");
-        z(fmt::format("( teda číslom {} )", k.InverznyPrvok));
+        z(FMT_COMPILE("( teda číslom {} )"), k.InverznyPrvok);
         z(Ciara);
     }
 
@@ -153,11 +166,11 @@ void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky) 
         z("");
         break;
     case TDruhKroku::VymenaRiadkov:
-        z(fmt::format("  Prehodil som riadky {} a {}.", k.Riadok, k.Riadok2));
+        z(FMT_COMPILE("  Prehodil som riadky {} a {}."), k.Riadok, k.Riadok2);
         z("");
         break;
     case TDruhKroku::VymenaStlpcov:
-        z(fmt::format("  Prehodil som stĺpce {} a {}.", k.Stlpec, k.Stlpec2));
+        z(FMT_COMPILE("  Prehodil som stĺpce {} a {}."), k.Stlpec, k.Stlpec2);
         z("");
         break;
     case TDruhKroku::NiePotrebne:
@@ -165,32 +178,31 @@ void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky) 
         break;
     case TDruhKroku::PripocitanieRiadku:
         if (k.Elementarna) {
-            z(fmt::format("  K riadku {} som pripočítal {} násobok {} riadku.", k.Riadok, z.Cislo(k.Nasobitel),
-                          k.Riadok2));
+            z(FMT_COMPILE("  K riadku {} som pripočítal {} násobok {} riadku."), k.Riadok, z.Cislo(k.Nasobitel),
+              k.Riadok2);
             z("");
         } else {
-            z(fmt::format("  K riadku {} som pripočítal {} -násobok {}.riadku.", k.Riadok, z.Cislo(k.Nasobitel),
-                          k.Riadok2));
+            z(FMT_COMPILE("  K riadku {} som pripočítal {} -násobok {}.riadku."), k.Riadok, z.Cislo(k.Nasobitel),
+              k.Riadok2);
         }
         break;
     case TDruhKroku::DelenieRiadku:
         z("");
-        z(fmt::format("  Riadok {} som predelil číslom {}.", k.Riadok, z.Cislo(k.Delitel, 5)));
+        z(FMT_COMPILE("  Riadok {} som predelil číslom {}."), k.Riadok, z.Cislo(k.Delitel, 5));
         break;
     case TDruhKroku::NasobenieRiadku: {
         // The tool window tells its operation before the empty line, JEM after it.
-        std::string veta = fmt::format("  Riadok {} som vynásobil číslom {}.", k.Riadok, z.Cislo(k.Nasobitel));
         if (!k.Elementarna) z("");
-        z(std::move(veta));
+        z(FMT_COMPILE("  Riadok {} som vynásobil číslom {}."), k.Riadok, z.Cislo(k.Nasobitel));
         if (k.Elementarna) z("");
         break;
     }
     case TDruhKroku::NasobenieStlpca:
-        z(fmt::format("  Stĺpec {} som vynásobil číslom {}.", k.Stlpec, z.Cislo(k.Nasobitel)));
+        z(FMT_COMPILE("  Stĺpec {} som vynásobil číslom {}."), k.Stlpec, z.Cislo(k.Nasobitel));
         z("");
         break;
     case TDruhKroku::PripocitanieStlpca:
-        z(fmt::format("  K stĺpcu {} som pripočítal {} násobok {} stĺpca.", k.Stlpec, z.Cislo(k.Nasobitel), k.Stlpec2));
+        z(FMT_COMPILE("  K stĺpcu {} som pripočítal {} násobok {} stĺpca."), k.Stlpec, z.Cislo(k.Nasobitel), k.Stlpec2);
         z("");
         break;
     case TDruhKroku::NulovyPivot:
@@ -222,7 +234,7 @@ void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky) 
     case TDruhKroku::Determinant:
         z("Výpočet determinantu matice:");
         z(Ciara);
-        z(fmt::format("Determinant zadanej matice je {}.", z.Cislo(k.Hodnota)));
+        z(FMT_COMPILE("Determinant zadanej matice je {}."), z.Cislo(k.Hodnota));
         break;
     case TDruhKroku::DveMatice:
         z(Ciara);
