@@ -16,7 +16,7 @@ TForm1::TForm1(IPlatforma& platforma) : Platforma(platforma) {
     UpDown3 = {1, 8, 5, true};
     UpDown4 = {2, 97, 5, false};
 
-    BtnVelkost = {"Zmenšiť", true, 1};
+    BtnVelkost = {std::string(Texty::Zmensit), true, 1};
     BtnSpat = {"Späť", false, 0};
     BtnMR = {"MR", false, 0};
     BtnMS = {"MS", true, 0};
@@ -59,12 +59,12 @@ void TForm1::BtnVelkostClick() {
         ClientWidth = 32 + 523 + 5;
         ClientHeight = 192 + 21 + 5;
         BtnVelkost.Tag = 0;
-        BtnVelkost.Caption = "Zväčšiť";
+        BtnVelkost.Caption = Texty::Zvacsit;
     } else {
         ClientWidth = 564 + 281 + 5;
         ClientHeight = 8 + 313 + 5;
         BtnVelkost.Tag = 1;
-        BtnVelkost.Caption = "Zmenšiť";
+        BtnVelkost.Caption = Texty::Zmensit;
     }
     DajFokus("StringGrid1");
 }
@@ -167,10 +167,7 @@ void TZapisDoLogu::Krok(const TKrok& krok) {
     // The determinant's reduction was only a by-product: its result replaces
     // the sentences in the log.
     if (krok.Druh == TDruhKroku::Determinant) Log.Clear();
-    Riadky.clear();
-    Vety(krok, Oddelovac, Riadky);
-    for (auto& riadok : Riadky)
-        Log.Add(std::move(riadok));
+    Vety(krok, Oddelovac, Log.Tail());
     if (Pozorovatel) Pozorovatel->Krok(krok);
 }
 

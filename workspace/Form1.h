@@ -47,7 +47,6 @@ private:
     TListBox& Log;
     char32_t Oddelovac;
     IKroky* Pozorovatel;
-    std::vector<std::string> Riadky;
 };
 
 struct TCheckBox {

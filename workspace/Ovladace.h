@@ -91,6 +91,9 @@ public:
         ++Vymazani;
     }
     void Add(std::string line) { Riadky.push_back(std::move(line)); }
+    // Lines are only ever appended: the step sentences are written straight
+    // into the end of the list.
+    std::vector<std::string>& Tail() { return Riadky; }
     std::size_t Count() const { return Riadky.size(); }
     std::uint64_t Clears() const { return Vymazani; }
 

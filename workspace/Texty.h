@@ -11,6 +11,10 @@ inline constexpr std::string_view NevyplnenaMatica = "   Nie je vyplnená celá 
 inline constexpr std::string_view NespravnaHodnota = " Nesprávne zadaná hodnota. ";
 inline constexpr std::string_view NepatriDoModulo = "  Hodnota nepatrí do zadaného poľa zvyškových tried (modulo).  ";
 
+// The two captions of the window-size key.
+inline constexpr std::string_view Zmensit = "Zmenšiť";
+inline constexpr std::string_view Zvacsit = "Zväčšiť";
+
 // The boxes of the engine's operations.
 inline constexpr std::string_view DeterminantNadpisOkna = "Výpočet determinantu";
 inline constexpr std::string_view DeterminantLenStvorcova = "Determinant možno určiť len zo štvorcovej matice !";

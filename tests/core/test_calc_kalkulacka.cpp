@@ -132,5 +132,23 @@ TEST(KalkulackaChybaVypoctu, LeavesTheGridAndTheStateOfBeforeTheComputation) {
     }
 }
 
+// "Späť" and "MR" before anything was saved or stored (their keys are then
+// disabled) have no shape to bring back: they leave the grid and its shape as
+// they are instead of giving it no rows or columns.
+TEST(KalkulackaPamat, UndoAndRecallWithNothingSavedChangeNothing) {
+    Kalkulacka c;
+    c.Rozmer(2, 3);
+    c.F.StringGrid1.SetCell(0, 0, "7");
+    const auto revizia = c.F.StringGrid1.Revision();
+    c.F.BtnSpatClick();
+    c.F.BtnMRClick();
+    EXPECT_EQ(c.F.PocetRiadkov, 2);
+    EXPECT_EQ(c.F.PocetStlpcov, 3);
+    EXPECT_EQ(c.F.StringGrid1.RowCount(), 2);
+    EXPECT_EQ(c.F.StringGrid1.ColCount(), 3);
+    EXPECT_EQ(c.F.StringGrid1.Revision(), revizia);
+    EXPECT_EQ(c.F.StringGrid1.Cell(0, 0), "7");
+}
+
 } // namespace
 } // namespace zorvik

@@ -175,6 +175,19 @@ TEST(Zmoduluj, ZvyskyCelychAjVelkychHodnot) {
         EXPECT_EQ(Zmoduluj(c.P, c.X), c.Zvysok) << c.P << " " << c.X;
 }
 
+// A value that is not finite has no text and no residue: asking for one is an
+// arithmetic fault, whoever asks, so that no caller can show "inf" or a
+// residue of NaN.
+TEST(NekonecnaHodnota, NemaTextAniZvysok) {
+    const double hodnoty[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (double x : hodnoty) {
+        EXPECT_THROW(ReToStr(x, 3, Rezim{}, U','), ArithmeticFault) << x;
+        EXPECT_THROW(ReToStr(x, 3, Rezim{true, 5}, U','), ArithmeticFault) << x;
+        EXPECT_THROW(Zmoduluj(5, x), ArithmeticFault) << x;
+    }
+}
+
 TEST(JePrvocislo, PrvocislaRozsahuZakladu) {
     // 1 and 2 count as prime: no divisor from 2 to n - 1.
     std::string prvocisla;
