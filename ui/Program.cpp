@@ -7,6 +7,7 @@
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
 #include "ui/Postup.h"
+#include "ui/Schranka.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -57,6 +58,7 @@ Program::Program(ToolWindows made)
     Platforma.Refresh = [this] { Refresh(); };
     Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { Refresh(); });
     Form1->ZobrazPostup = [this] { ZobrazPostup(); };
+    Prenos = std::make_unique<Schranka>(*this);
     if (made == ToolWindows::AtStart) {
         // In the program's order of creation.
         Form2.Need();

@@ -20,6 +20,7 @@ class TForm_vlastnosti;
 class Tform_napoveda;
 class TgenerovatFrm;
 class TPostup;
+class Schranka;
 
 // What the program sets on the application before it creates its windows.
 void NastavAplikaciu();
@@ -47,6 +48,8 @@ public:
     zorvik::TZberPostupu Zber;
     std::unique_ptr<TPostup> Postup;
     void ZobrazPostup();
+    // The clipboard, files and drops; it goes before the windows it watches.
+    std::unique_ptr<Schranka> Prenos;
 
     // Shows the models in every window; called after every event.
     void Refresh();
