@@ -14,6 +14,6 @@ namespace zorvik {
 void Vety(const TKrok& krok, char32_t oddelovac, std::vector<std::string>& riadky);
 
 // The line of 30 hyphens that frames the blocks of the log.
-inline constexpr const char* Ciara = "------------------------------";
+inline constexpr char Ciara[] = "------------------------------";
 
 } // namespace zorvik
