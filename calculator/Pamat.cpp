@@ -1,4 +1,6 @@
 // The memory slot, the one level of undo and the clearing of the grid.
+#include <algorithm>
+
 #include "calculator/Texty.h"
 #include "workspace/Form1.h"
 
@@ -38,7 +40,19 @@ void TForm1::BtnSpatClick() {
     PocetRiadkov = ZalohaRiadkov;
     PocetStlpcov = ZalohaStlpcov;
     ZmenRozmer(PocetRiadkov, PocetStlpcov);
-    VypisMaticu(Zaloha);
+    // The texts the copy was read from, as they were typed; their rounded
+    // number text would lose digits that the user gave.
+    const bool sTextami = static_cast<int>(ZalohaTexty.size()) == ZalohaRiadkov &&
+                          std::all_of(ZalohaTexty.begin(), ZalohaTexty.end(), [&](const auto& riadok) {
+                              return static_cast<int>(riadok.size()) == ZalohaStlpcov;
+                          });
+    if (sTextami) {
+        for (int r = 0; r < ZalohaRiadkov; ++r)
+            for (int c = 0; c < ZalohaStlpcov; ++c)
+                StringGrid1.SetCell(c, r, ZalohaTexty[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    } else {
+        VypisMaticu(Zaloha);
+    }
     ListBox1.Clear();
     BtnSpat.Enabled = false;
     CakajucaOperacia = TCakajucaOperacia::Ziadna;

@@ -14,6 +14,20 @@ void TAplikacia::SkryNastroje() {
     generovatFrm.Visible = false;
 }
 
+TEdit* TAplikacia::Pole(std::string_view meno) {
+    const std::pair<std::string_view, TEdit*> polia[] = {
+        {"EditKonst", &Form1.EditKonst},
+        {"Form2.Edit1", &Form2.Edit1},
+        {"Form2.Edit2", &Form2.Edit2},
+        {"Form2.Edit3", &Form2.Edit3},
+        {"generovatFrm.Edit1", &generovatFrm.Edit1},
+        {"generovatFrm.Edit2", &generovatFrm.Edit2},
+    };
+    for (const auto& [nazov, pole] : polia)
+        if (nazov == meno) return pole;
+    return nullptr;
+}
+
 std::vector<std::string> TAplikacia::Viditelne() const {
     std::vector<std::string> v;
     if (Form1.Visible) v.emplace_back("Form1");

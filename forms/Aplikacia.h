@@ -7,6 +7,7 @@
 #include "forms/Form2.h"
 #include "forms/Generovat.h"
 #include "forms/Napoveda.h"
+#include "forms/Prenos.h"
 #include "forms/Vlastnosti.h"
 #include "workspace/Form1.h"
 #include "workspace/Nastavenia.h"
@@ -30,6 +31,8 @@ public:
     TForm_vlastnosti Form_vlastnosti;
     Tform_napoveda form_napoveda;
     TgenerovatFrm generovatFrm;
+    // The clipboard and files, over the main window.
+    TPrenos Prenos{Form1};
 
     // Instance names of the shown windows: Form1 first, then the tool windows
     // in their order of creation.
@@ -40,6 +43,10 @@ public:
     void Nvod1Click() override { form_napoveda.Visible = true; }
     void Oprograme1Click() override { Form_vlastnosti.Visible = true; }
     void SkryNastroje() override;
+
+    // The edit fields a user can type or paste into, by their names
+    // ("EditKonst", "Form2.Edit3", "generovatFrm.Edit1"); nullptr for any other.
+    TEdit* Pole(std::string_view meno);
 };
 
 } // namespace zorvik

@@ -4,11 +4,13 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake g++ python3
+  build-essential cmake g++ python3 pkg-config
+  libgmp-dev texlive-latex-base
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick xclip
+  libreoffice-calc-nogui
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils
   fonts-dejavu-core fonts-liberation2
 )

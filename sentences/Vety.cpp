@@ -15,8 +15,8 @@ namespace {
 
 class Zapis {
 public:
-    Zapis(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky)
-        : K(k), Oddelovac(oddelovac), Riadky(riadky) {}
+    Zapis(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky, std::string_view cislo = {})
+        : K(k), Oddelovac(oddelovac), Riadky(riadky), Zadane(cislo) {}
 
     // A line without numbers; its length is known where it is written.
     template <std::size_t N> void operator()(const char (&riadok)[N]) { Riadky.emplace_back(riadok, N - 1); }
@@ -24,11 +24,18 @@ public:
     // literal has under 70 bytes, a number text under 26 and an int under 12.
     template <class Veta, class Cast, class... Casti>
     void operator()(Veta veta, const Cast& cast, const Casti&... casti) {
+        // A number given as a text (an exact fraction) has no bound on its length.
+        if (!Zadane.empty()) {
+            Riadky.push_back(fmt::format(veta, Text(cast), Text(casti)...));
+            return;
+        }
         std::array<char, 256> veta_;
         char* koniec = fmt::format_to(veta_.data(), veta, Text(cast), Text(casti)...);
         Riadky.emplace_back(veta_.data(), koniec);
     }
-    std::string Cislo(double x, int decimals = 3) const { return ReToStr(x, decimals, K.Mod, Oddelovac); }
+    std::string Cislo(double x, int decimals = 3) const {
+        return Zadane.empty() ? ReToStr(x, decimals, K.Mod, Oddelovac) : std::string(Zadane);
+    }
 
     const TKrok& K;
 
@@ -38,6 +45,7 @@ private:
 
     char32_t Oddelovac;
     std::vector<std::string>& Riadky;
+    std::string_view Zadane;
 };
 
 // Both residue explanations of a subtraction open with these lines.
@@ -156,8 +164,10 @@ void Faza(Zapis& z) {
 
 } // namespace
 
-void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky) {
-    Zapis z(k, oddelovac, riadky);
+void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky) { Vety(k, oddelovac, riadky, {}); }
+
+void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky, std::string_view cislo) {
+    Zapis z(k, oddelovac, riadky, cislo);
     switch (k.Druh) {
     case TDruhKroku::Zaciatok:
         Zaciatok(z);

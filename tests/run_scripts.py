@@ -8,18 +8,22 @@ other FILTER takes the scripts whose path contains it.
 
 Each NAME.zs beside NAME.out. An expected line is one JSON object; the driver's
 output lines are compared with them in order:
-- {"state": {...}} compares only the members it names; inside an object only the
+- {"state": {...}} and {"report": {...}} compare only the members they name; inside an object only the
   keys it names, recursively; arrays and scalars exactly. A number written with a
   fraction (0.0, -0.0) also checks the sign of zero;
 - every other line (box, beep, open) must be equal as a whole;
 - a last line {"exit": N} expects exit status N (default 0).
 Lines of .out that are blank or begin with # are comments.
+Each script is played from a temporary copy of its folder: the files it opens are
+its neighbours, and what it saves goes there.
 """
 import json
 import math
 import pathlib
+import shutil
 import subprocess
 import sys
+import tempfile
 
 
 def same(expected, actual, path):
@@ -70,10 +74,15 @@ def run_one(driver, script):
     exit_expected = 0
     if expected and isinstance(expected[-1], dict) and list(expected[-1]) == ["exit"]:
         exit_expected = expected.pop()["exit"]
-    try:
-        proc = subprocess.run([driver, str(script)], capture_output=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        return "the driver did not finish within 60 s"
+    # Played from a copy of its folder, so that the files a script saves land
+    # beside the files it opens without touching the source tree.
+    with tempfile.TemporaryDirectory() as work:
+        copy = pathlib.Path(work) / "scripts"
+        shutil.copytree(script.parent, copy)
+        try:
+            proc = subprocess.run([driver, str(copy / script.name)], capture_output=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            return "the driver did not finish within 60 s"
     out_lines = [l for l in proc.stdout.decode("utf-8", "replace").splitlines() if l.strip()]
     problems = []
     if proc.returncode != exit_expected:
@@ -88,11 +97,12 @@ def run_one(driver, script):
         except json.JSONDecodeError:
             problems.append(f"output line {i + 1}: not JSON: {out_lines[i]}")
             break
-        if isinstance(exp, dict) and list(exp) == ["state"]:
-            if not isinstance(act, dict) or "state" not in act:
-                problems.append(f"output line {i + 1}: expected a state, got {out_lines[i][:300]}")
+        member = next(iter(exp)) if isinstance(exp, dict) and len(exp) == 1 else None
+        if member in ("state", "report"):
+            if not isinstance(act, dict) or member not in act:
+                problems.append(f"output line {i + 1}: expected a {member}, got {out_lines[i][:300]}")
                 break
-            diff = same(exp["state"], act["state"], "state")
+            diff = same(exp[member], act[member], member)
         else:
             diff = None if exp == act and same(exp, act, "") is None else \
                 f"expected {json.dumps(exp, ensure_ascii=False)}\n      got {out_lines[i][:400]}"

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -45,6 +46,18 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
     }
+};
+
+class DvojklikNaLog : public QObject {
+public:
+    DvojklikNaLog(QObject* parent, std::function<void()> akcia) : QObject(parent), Akcia(std::move(akcia)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonDblClick) Akcia();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> Akcia;
 };
 
 void ZobrazText(QLineEdit* w, const TEdit& e) {
@@ -216,8 +229,16 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
                                       [this] { M.Automatickyeditova1Click(); });
     Vdynavrchu2->setCheckable(true);
     Automatickyeditovahodnoty1->setCheckable(true);
+    const auto postup = [this] {
+        if (ZobrazPostup) ZobrazPostup();
+    };
+    Postupsmaticami1 = item(mEnu1, "Postupsmaticami1", Texty::Postupsmaticami1, postup);
+    Postupsmaticami1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // Anywhere on the log, on a line or below the last one.
+    ListBox1->viewport()->installEventFilter(new DvojklikNaLog(ListBox1, postup));
     mEnu1->addSeparator()->setObjectName("N3");
     Koniec1 = item(mEnu1, "Koniec1", Texty::Koniec1, [this] { M.Koniec1Click(); });
+
     QMenu* npoveda1 = menuBar()->addMenu(QString::fromUtf8(Texty::Npoveda1));
     npoveda1->setObjectName("Npoveda1");
     Nvod1 = item(npoveda1, "Nvod1", Texty::Nvod1, [this] {

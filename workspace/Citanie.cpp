@@ -180,6 +180,7 @@ bool TForm1::NacitajMaticu(TMatica& M, bool messages) {
     }
 
     M = precitana;
+    ++PocetCitani;
     return true;
 }
 

@@ -128,7 +128,16 @@ void TForm1::UlozZalohu(const TMatica& M) {
 void TForm1::PotvrdZalohu() {
     ZalohaRiadkov = PocetRiadkov;
     ZalohaStlpcov = PocetStlpcov;
+    ZalohaTexty = TextyBloku();
     BtnSpat.Enabled = true;
+}
+
+std::vector<std::vector<std::string>> TForm1::TextyBloku() const {
+    std::vector<std::vector<std::string>> texty(static_cast<std::size_t>(PocetRiadkov));
+    for (int r = 0; r < PocetRiadkov; ++r)
+        for (int c = 0; c < PocetStlpcov && c < MaxStlpcov; ++c)
+            texty[static_cast<std::size_t>(r)].push_back(StringGrid1.Cell(c, r));
+    return texty;
 }
 
 bool TForm1::ZacniOperaciu() {

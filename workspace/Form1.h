@@ -77,6 +77,9 @@ public:
     IOkna* Okna = nullptr;
     // Told every step of the routines that the handlers run, besides the log.
     IKroky* Pozorovatel = nullptr;
+    // Counts the successful reads of the grid, so that an observer of the
+    // steps knows where an operation read its matrix anew.
+    std::uint64_t PocetCitani = 0;
 
     // ---- workspace ----------------------------------------------------------
     int PocetRiadkov = 4; // 1..7
@@ -85,6 +88,9 @@ public:
     TMatica Zaloha{};
     int ZalohaRiadkov = 0;
     int ZalohaStlpcov = 0;
+    // The texts of the grid that Zaloha was read from, row by row: "Späť"
+    // gives back what was typed, not its rounded number text.
+    std::vector<std::vector<std::string>> ZalohaTexty;
     TMatica Pamat{};
     int PamatRiadkov = 0;
     int PamatStlpcov = 0;
@@ -186,10 +192,13 @@ public:
         u.ZnamienkoDet = ZnamienkoDet;
         return u;
     }
-    // Step 3 of the operation frame: the matrix read becomes the undo copy.
+    // Step 3 of the operation frame: the matrix read becomes the undo copy,
+    // with the texts of the grid it was read from.
     void UlozZalohu(const TMatica& M);
     // The same for a matrix read straight into Zaloha.
     void PotvrdZalohu();
+    // The texts of the grid's visible block, row by row.
+    std::vector<std::vector<std::string>> TextyBloku() const;
     // Steps 1 to 4 of the operation frame: clear the log, read the grid into
     // Matica, save the undo copy, forget a pending operation. False when the
     // read failed (its warning has been shown).

@@ -218,7 +218,7 @@ public:
         if (spat) {
             Require(s.rows == b.ZalohaRiadkov && s.cols == b.ZalohaStlpcov,
                     "Späť did not bring back the undo copy's shape");
-            BlockShows(s, b.Zaloha, b, "Späť");
+            TextsReadAs(s, b.Zaloha, "Späť");
             Require(s.log.empty() && s.pending == 0 && !s.enabled.BtnSpat,
                     "Späť left the log, the pending operation or its key");
         }
@@ -364,6 +364,18 @@ private:
                 const double y = *ReadBack(t, Sep);
                 if (std::fabs(y - x) > 0.0005 + std::fabs(x) * 1e-14)
                     Require(false, who + (" shows [" + t + "] for " + std::to_string(x)));
+            }
+    }
+
+    // The block gives back the texts that m was read from: each reads to its
+    // value exactly, whatever the mode is now.
+    void TextsReadAs(const driver::State& s, const driver::Matrix& m, const char* who) const {
+        for (int r = 1; r <= s.rows; ++r)
+            for (int c = 1; c <= s.cols; ++c) {
+                const std::string& t = Cell(s, r, c);
+                const auto y = ReadBack(t, Sep);
+                if (!y || !SameNumber(*y, Element(m, r, c)))
+                    Require(false, who + (" shows [" + t + "] for " + std::to_string(Element(m, r, c))));
             }
     }
 

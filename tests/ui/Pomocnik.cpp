@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -107,6 +108,15 @@ StrazModalnychOkien::StrazModalnychOkien() {
 }
 
 StrazModalnychOkien::~StrazModalnychOkien() { Timer.stop(); }
+
+void UlozSnimku(QWidget* w, const QString& name) {
+    const QString dir = qEnvironmentVariable("ZORVIK_SNIMKY", QDir::currentPath() + "/screenshots");
+    QDir().mkpath(dir);
+    QApplication::processEvents();
+    const QPixmap pm = w->grab();
+    QVERIFY(!pm.isNull());
+    QVERIFY(pm.save(dir + "/" + name + ".png"));
+}
 
 void Pis(QWidget* w, const QString& keys) {
     for (const QChar ch : keys) {

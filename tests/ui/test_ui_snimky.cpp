@@ -20,18 +20,7 @@ using namespace zorvik::qt::test;
 
 namespace {
 
-QString Priecinok() {
-    const QString dir = qEnvironmentVariable("ZORVIK_SNIMKY", QDir::currentPath() + "/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void Uloz(QWidget* w, const QString& name) {
-    QApplication::processEvents();
-    const QPixmap pm = w->grab();
-    QVERIFY(!pm.isNull());
-    QVERIFY(pm.save(Priecinok() + "/" + name + ".png"));
-}
+void Uloz(QWidget* w, const QString& name) { UlozSnimku(w, name); }
 
 // The controls placed on one parent must not overlap and must lie inside it.
 void SkontrolujRozlozenie(QWidget* parent) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
+#include "Report.h"
+#include "Subory.h"
 #include "workspace/Text.h"
 
 namespace driver {
@@ -83,7 +86,21 @@ void Recorder::Beep() { Print({{"beep", true}}); }
 
 void Recorder::OpenUrl(std::string_view url) { Print({{"open", url}}); }
 
-Player::Player(std::FILE* out) : Rec(out), App(Rec) {}
+std::string Recorder::Path(std::string_view path) const {
+    const std::filesystem::path p{std::string(path)};
+    return p.is_absolute() ? p.string() : (std::filesystem::path(*Folder) / p).string();
+}
+
+zorvik::TObsahSuboru Recorder::CitajSubor(std::string_view path, std::size_t limit) {
+    if (!Folder) return {};
+    return ReadFile(Path(path), limit);
+}
+
+bool Recorder::ZapisSubor(std::string_view path, std::string_view bytes) {
+    return Folder && WriteFileAtomically(Path(path), bytes);
+}
+
+Player::Player(std::FILE* out) : Rec(out), App(Rec) { App.Form1.Pozorovatel = &Postup; }
 
 void Player::Play(std::string_view line) {
     const auto t = Tokenize(line);
@@ -105,8 +122,9 @@ void Player::Play(std::string_view line) {
         f1.Oddelovac = static_cast<char32_t>(s[0]);
         return;
     }
-    static const char* const actions[] = {"seed", "cell", "current", "type",  "text",  "click",
-                                          "up",   "down", "menu",    "topic", "leave", "close"};
+    static const char* const actions[] = {"seed",  "cell", "current", "type",  "text",  "click",
+                                          "up",    "down", "menu",    "topic", "leave", "close",
+                                          "paste", "copy", "open",    "save",  "report"};
     bool known = false;
     for (const char* k : actions)
         known = known || a == k;
@@ -160,7 +178,33 @@ void Player::Play(std::string_view line) {
     } else if (a == "close") {
         Arity(t, 2);
         Close(Word(t, 1));
+    } else if (a == "report") {
+        Arity(t, 1);
+        Rec.Print(ReportJson(Postup.Postup()));
+    } else if (a == "paste") {
+        Paste(t);
+    } else if (a == "copy") {
+        Arity(t, 1);
+        const auto kopia = App.Prenos.Kopiruj();
+        Rec.Print({{"clipboard", {{"text", kopia.Text}, {"html", kopia.Html}}}});
+    } else if (a == "open") {
+        Arity(t, 2);
+        App.Prenos.OtvorMaticu(Quoted(t, 1));
+    } else if (a == "save") {
+        Arity(t, 2);
+        App.Prenos.UlozMaticu(Quoted(t, 1));
     }
+}
+
+void Player::Paste(const std::vector<Token>& t) {
+    // A pasted value replaces the whole text, as in a cell, which opens with
+    // its text selected.
+    if (t.size() == 2) {
+        App.Prenos.VlozDoMriezky(Quoted(t, 1));
+        return;
+    }
+    Arity(t, 3);
+    App.Prenos.VlozDoPola(Field(Word(t, 1)), Quoted(t, 2));
 }
 
 void Player::Type(const std::string& control, const std::string& keys) {
@@ -196,23 +240,12 @@ void Player::Type(const std::string& control, const std::string& keys) {
     }
 }
 
-void Player::SetText(const std::string& control, const std::string& text) {
-    TEdit* edit = nullptr;
-    if (control == "EditKonst")
-        edit = &App.Form1.EditKonst;
-    else if (control == "Form2.Edit1")
-        edit = &App.Form2.Edit1;
-    else if (control == "Form2.Edit2")
-        edit = &App.Form2.Edit2;
-    else if (control == "Form2.Edit3")
-        edit = &App.Form2.Edit3;
-    else if (control == "generovatFrm.Edit1")
-        edit = &App.generovatFrm.Edit1;
-    else if (control == "generovatFrm.Edit2")
-        edit = &App.generovatFrm.Edit2;
-    else
-        UnknownControl(control);
-    edit->Text = text;
+void Player::SetText(const std::string& control, const std::string& text) { Field(control).Text = text; }
+
+TEdit& Player::Field(const std::string& control) {
+    TEdit* edit = App.Pole(control);
+    if (!edit) UnknownControl(control);
+    return *edit;
 }
 
 void Player::Click(const std::string& c) {

@@ -1,6 +1,7 @@
 // zorvik-driver: plays a script of user actions on the calculator's model
 // without windows and prints what the user would see.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
 
     driver::Player player(stdout);
+    // Relative paths of `open` and `save` are the script's neighbours.
+    player.SetFolder(argc == 2 ? std::filesystem::absolute(argv[1]).parent_path().string()
+                               : std::filesystem::current_path().string());
     std::string line;
     long number = 0;
     while (std::getline(in, line)) {
