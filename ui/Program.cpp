@@ -22,8 +22,9 @@ char32_t OddelovacLokality() {
 } // namespace
 
 void NastavAplikaciu() {
+    // No display name: Qt would append it to every caption but "Zorvik", and
+    // the window system must get each caption exactly as the window has it.
     QApplication::setApplicationName(QString::fromUtf8(TAplikacia::Title));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(TAplikacia::Title));
     QApplication::setDesktopFileName("zorvik");
     QApplication::setWindowIcon(IkonaProgramu());
 }
