@@ -237,8 +237,17 @@ bool GridView::HasFocusWithin() const {
 }
 
 void GridView::Sync() {
+    // A new shape closes the cell editor; were it holding the focus, Qt would
+    // pass the focus on to the next control, and the grid would be left. The
+    // view keeps it, and the next key or click opens the editor.
+    const bool reshape =
+        Form.StringGrid1.RowCount() != Model->rowCount() || Form.StringGrid1.ColCount() != Model->columnCount();
+    const bool refocus = reshape && Editor() && Editor()->hasFocus();
+    Reshaping = true;
+    if (refocus) setFocus(Qt::OtherFocusReason);
     Syncing = true;
     Model->Sync();
+    Reshaping = false;
     const QModelIndex want = Model->index(Form.StringGrid1.Row, Form.StringGrid1.Col);
     if (want.isValid() && currentIndex() != want)
         selectionModel()->setCurrentIndex(want, QItemSelectionModel::ClearAndSelect);
@@ -267,7 +276,7 @@ void GridView::MoveFocus(bool next) {
 }
 
 void GridView::OpenEditorIfAlways() {
-    if (Leaving || !Form.StringGrid1.AlwaysShowEditor || !isVisible()) return;
+    if (Leaving || Reshaping || !Form.StringGrid1.AlwaysShowEditor || !isVisible()) return;
     const QModelIndex i = currentIndex();
     if (!i.isValid() || !HasFocusWithin() || state() == EditingState) return;
     // Refused while the view's own delayed edit of a clicked current cell is

@@ -90,6 +90,7 @@ private:
     std::function<void()> Refresh;
     bool Syncing = false;
     bool Leaving = false;
+    bool Reshaping = false;
     std::vector<TCiara> ShownLines;
 };
 

@@ -47,15 +47,28 @@ public:
     }
 };
 
-void ZobrazText(QLineEdit* w, const TEdit& e) {
+// Qt hands the focus of a control being disabled to the next one in the Tab
+// order, often a key that the user's next Space would then press. The focus
+// goes to the grid instead; where an operation names a control, it sets the
+// focus there after the windows have been shown the model.
+void Povol(QWidget* w, bool enabled, QWidget* grid) {
+    if (w->isEnabled() == enabled) return;
+    if (!enabled) {
+        const QWidget* focus = w->window()->focusWidget();
+        if (focus && (focus == w || w->isAncestorOf(focus))) grid->setFocus(Qt::OtherFocusReason);
+    }
+    w->setEnabled(enabled);
+}
+
+void ZobrazText(QLineEdit* w, const TEdit& e, QWidget* grid) {
     if (w->text() != Q(e.Text)) w->setText(Q(e.Text));
-    w->setEnabled(e.Enabled);
+    Povol(w, e.Enabled, grid);
     if (e.MaxLength > 0 && w->maxLength() != e.MaxLength) w->setMaxLength(e.MaxLength);
 }
 
-void ZobrazKlaves(QPushButton* w, const TKey& k, bool caption) {
+void ZobrazKlaves(QPushButton* w, const TKey& k, bool caption, QWidget* grid) {
     if (caption && w->text() != Q(k.Caption)) w->setText(Q(k.Caption));
-    w->setEnabled(k.Enabled);
+    Povol(w, k.Enabled, grid);
 }
 
 } // namespace
@@ -265,38 +278,38 @@ void TForm1::FocusChanged(QWidget* old, QWidget* now) {
 }
 
 void TForm1::Obnov() {
-    ZobrazText(Edit1, M.Edit1);
-    ZobrazText(Edit2, M.Edit2);
-    ZobrazText(Edit3, M.Edit3);
-    ZobrazText(EditKonst, M.EditKonst);
-    ZobrazText(EditMod, M.EditMod);
-    UpDown1->setEnabled(M.UpDown1.Enabled);
-    UpDown2->setEnabled(M.UpDown2.Enabled);
-    UpDown3->setEnabled(M.UpDown3.Enabled);
-    UpDown4->setEnabled(M.UpDown4.Enabled);
+    ZobrazText(Edit1, M.Edit1, StringGrid1);
+    ZobrazText(Edit2, M.Edit2, StringGrid1);
+    ZobrazText(Edit3, M.Edit3, StringGrid1);
+    ZobrazText(EditKonst, M.EditKonst, StringGrid1);
+    ZobrazText(EditMod, M.EditMod, StringGrid1);
+    Povol(UpDown1, M.UpDown1.Enabled, StringGrid1);
+    Povol(UpDown2, M.UpDown2.Enabled, StringGrid1);
+    Povol(UpDown3, M.UpDown3.Enabled, StringGrid1);
+    Povol(UpDown4, M.UpDown4.Enabled, StringGrid1);
     CheckBox1->setChecked(M.CheckBox1.Checked);
-    CheckBox1->setEnabled(M.CheckBox1.Enabled);
+    Povol(CheckBox1, M.CheckBox1.Enabled, StringGrid1);
 
-    ZobrazKlaves(BtnVelkost, M.BtnVelkost, true);
-    ZobrazKlaves(BtnSpat, M.BtnSpat, true);
-    ZobrazKlaves(BtnMR, M.BtnMR, true);
-    ZobrazKlaves(BtnMS, M.BtnMS, true);
-    ZobrazKlaves(BtnCE, M.BtnCE, true);
-    ZobrazKlaves(BtnC, M.BtnC, true);
-    ZobrazKlaves(Button1, M.Button1, true);
-    ZobrazKlaves(BtnTransponovana, M.BtnTransponovana, false);
-    ZobrazKlaves(BtnInverzna, M.BtnInverzna, false);
-    ZobrazKlaves(BtnGEM, M.BtnGEM, true);
-    ZobrazKlaves(BtnJEM, M.BtnJEM, true);
-    ZobrazKlaves(BtnDeterminant, M.BtnDeterminant, true);
-    ZobrazKlaves(Button6, M.Button6, true);
-    ZobrazKlaves(Button7, M.Button7, true);
-    ZobrazKlaves(Button8, M.Button8, true);
-    ZobrazKlaves(Button9, M.Button9, true);
-    ZobrazKlaves(BtnPlus, M.BtnPlus, true);
-    ZobrazKlaves(BtnMinus, M.BtnMinus, true);
-    ZobrazKlaves(BtnKrat, M.BtnKrat, true);
-    ZobrazKlaves(BtnRovnaSa, M.BtnRovnaSa, true);
+    ZobrazKlaves(BtnVelkost, M.BtnVelkost, true, StringGrid1);
+    ZobrazKlaves(BtnSpat, M.BtnSpat, true, StringGrid1);
+    ZobrazKlaves(BtnMR, M.BtnMR, true, StringGrid1);
+    ZobrazKlaves(BtnMS, M.BtnMS, true, StringGrid1);
+    ZobrazKlaves(BtnCE, M.BtnCE, true, StringGrid1);
+    ZobrazKlaves(BtnC, M.BtnC, true, StringGrid1);
+    ZobrazKlaves(Button1, M.Button1, true, StringGrid1);
+    ZobrazKlaves(BtnTransponovana, M.BtnTransponovana, false, StringGrid1);
+    ZobrazKlaves(BtnInverzna, M.BtnInverzna, false, StringGrid1);
+    ZobrazKlaves(BtnGEM, M.BtnGEM, true, StringGrid1);
+    ZobrazKlaves(BtnJEM, M.BtnJEM, true, StringGrid1);
+    ZobrazKlaves(BtnDeterminant, M.BtnDeterminant, true, StringGrid1);
+    ZobrazKlaves(Button6, M.Button6, true, StringGrid1);
+    ZobrazKlaves(Button7, M.Button7, true, StringGrid1);
+    ZobrazKlaves(Button8, M.Button8, true, StringGrid1);
+    ZobrazKlaves(Button9, M.Button9, true, StringGrid1);
+    ZobrazKlaves(BtnPlus, M.BtnPlus, true, StringGrid1);
+    ZobrazKlaves(BtnMinus, M.BtnMinus, true, StringGrid1);
+    ZobrazKlaves(BtnKrat, M.BtnKrat, true, StringGrid1);
+    ZobrazKlaves(BtnRovnaSa, M.BtnRovnaSa, true, StringGrid1);
 
     Vdynavrchu2->setChecked(M.Vdynavrchu2.Checked);
     Automatickyeditovahodnoty1->setChecked(M.Automatickyeditovahodnoty1.Checked);

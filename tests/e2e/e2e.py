@@ -321,7 +321,8 @@ def scenario(tree, shots):
     tree.click(ctl["UpDown1.Down"])
     expect("a 2 x 2 matrix", fields, ["2", "2", "2"])
     expect("the cells kept", shown_grid, [["1", "1"], ["0", "1"]])
-    tree.click(tree.cell(grid, 0, 0))
+    # Späť, disabled by its own press, handed the focus to the grid, not to
+    # the next key: the first cell's editor is open with its text selected.
     wait_for("the first cell current", lambda: tree.current(grid, 0, 0))
     type_text("2")
     keys("Down")
