@@ -7,8 +7,8 @@
 
 namespace zorvik::qt {
 
-KlavesovyFilter::KlavesovyFilter(QLineEdit* edit, std::function<void(char32_t&)> filter, std::function<void()> before)
-    : QObject(edit), Edit(edit), Filter(std::move(filter)), Before(std::move(before)) {
+KlavesovyFilter::KlavesovyFilter(QLineEdit* edit, Filter filter, std::function<void()> before)
+    : QObject(edit), Edit(edit), Filtr(std::move(filter)), Before(std::move(before)) {
     // Only typed keys pass the filter. Pasted or dropped text goes in as it
     // is, as in any edit field; reading the text later refuses what is not a
     // number, with its warning, and a field with a length of its own keeps it.
@@ -42,10 +42,14 @@ bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 bool KlavesovyFilter::Filtruj(const QString& text, QString& typed) {
     bool changed = false;
+    // Where the characters of one event (an input method's commit) stand in
+    // the text does not matter to the filter, only the text they make.
+    QString around = Edit->text();
+    if (Edit->hasSelectedText()) around.remove(Edit->selectionStart(), Edit->selectedText().size());
     for (char32_t c : text.toUcs4()) {
         if (Before) Before();
         char32_t k = c;
-        Filter(k);
+        Filtr(k, (around + typed).toStdString());
         if (k != c) changed = true;
         if (k != 0) typed += QString::fromUcs4(&k, 1);
     }

@@ -97,7 +97,11 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     // The key filter reads the text of the grid's current cell, so the cell
     // being edited is made current and holds the editor's text.
     new KlavesovyFilter(
-        edit, [form](char32_t& key) { form->StringGrid1KeyPress(nullptr, key); },
+        edit,
+        [form](char32_t& key, const std::string& text) {
+            const TEdit cell{text};
+            form->StringGrid1KeyPress(&cell, key);
+        },
         [form, cell, edit] {
             if (!cell.isValid()) return;
             form->StringGrid1.Col = cell.column();

@@ -148,7 +148,11 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     label("Label4", Texty::Label4, 8, 195);
     EditKonst = field("EditKonst", 32, 192, 137, Texty::HintEditKonst);
     new KlavesovyFilter(
-        EditKonst, [this](char32_t& k) { M.StringGrid1KeyPress(&M.EditKonst, k); },
+        EditKonst,
+        [this](char32_t& k, const std::string& text) {
+            const TEdit konst{text};
+            M.StringGrid1KeyPress(&konst, k);
+        },
         [this] { M.EditKonst.Text = EditKonst->text().toStdString(); });
     connect(EditKonst, &QLineEdit::textEdited, this,
             [this](const QString& text) { Udalost([&] { M.EditKonst.Text = text.toStdString(); }); });

@@ -50,11 +50,14 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
         return f;
     };
     label("Label1", TextyOkien::Form2Label1, 16, 15);
-    Edit1 = field("Edit1", M.Edit1, 36, 25, [this](char32_t& k) { M.Edit2KeyPress(k); });
+    Edit1 = field("Edit1", M.Edit1, 36, 25, [this](char32_t& k, const std::string&) { M.Edit2KeyPress(k); });
     label("Label2", TextyOkien::Form2Label2, 84, 15);
-    Edit2 = field("Edit2", M.Edit2, 104, 25, [this](char32_t& k) { M.Edit2KeyPress(k); });
+    Edit2 = field("Edit2", M.Edit2, 104, 25, [this](char32_t& k, const std::string&) { M.Edit2KeyPress(k); });
     label("Label3", TextyOkien::Form2Label3, 152, 15);
-    Edit3 = field("Edit3", M.Edit3, 172, 89, [this](char32_t& k) { M.Edit3KeyPress(k); });
+    Edit3 = field("Edit3", M.Edit3, 172, 89, [this](char32_t& k, const std::string& text) {
+        const TEdit x{text};
+        M.Edit3KeyPress(&x, k);
+    });
 
     auto group = [this](const char* name, std::string_view caption, int y) {
         auto* g = new QGroupBox(Q(caption), this);

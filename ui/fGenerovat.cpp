@@ -40,7 +40,12 @@ TgenerovatFrm::TgenerovatFrm(zorvik::TgenerovatFrm& model, QtPlatforma& platform
         f->setGeometry(x, 8, 44, 21);
         platforma.Register(std::string("generovatFrm.") + name, f);
         new KlavesovyFilter(
-            f, [this, &e](char32_t& k) { M.Edit1KeyPress(&e, k); }, [f, &e] { e.Text = f->text().toStdString(); });
+            f,
+            [this](char32_t& k, const std::string& text) {
+                const TEdit bound{text};
+                M.Edit1KeyPress(&bound, k);
+            },
+            [f, &e] { e.Text = f->text().toStdString(); });
         connect(f, &QLineEdit::textEdited, this, [this, &e](const QString& text) {
             e.Text = text.toStdString();
             Refresh();

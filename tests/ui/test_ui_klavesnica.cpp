@@ -72,6 +72,56 @@ private slots:
         Pis(QApplication::focusWidget(), "8");
         QCOMPARE(E->Mriezka()[1][2], QString("8"));
     }
+
+    // A key is judged on the text it would leave: over a selection that it
+    // replaces, a full field takes it, and so does a second separator.
+    void typingOverTheSelection_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("result");
+        for (const char* field : {"StringGrid1", "EditKonst", "Form2.Edit3"}) {
+            QTest::newRow(qPrintable(QString(field) + " full")) << field << "12345678"
+                                                                << "9"
+                                                                << "9";
+            QTest::newRow(qPrintable(QString(field) + " separator")) << field << "1,5"
+                                                                     << ",25"
+                                                                     << ",25";
+        }
+        QTest::newRow("generovatFrm.Edit1 full") << "generovatFrm.Edit1"
+                                                 << "-999"
+                                                 << "7"
+                                                 << "7";
+    }
+    void typingOverTheSelection() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        QFETCH(QString, result);
+        if (field == "StringGrid1") {
+            E->Napis(0, 0, text);
+            E->KlikNaBunku(1, 0);
+            // Back to the full cell: its editor opens with the text selected.
+            E->KlikNaBunku(0, 0);
+            QLineEdit* editor = E->Grid()->Editor();
+            QVERIFY(editor);
+            QCOMPARE(editor->selectedText(), text);
+            Pis(editor, keys);
+            QCOMPARE(E->Mriezka()[0][0], result);
+            return;
+        }
+        if (field == "Form2.Edit3") E->Menu("Elementrneriadkovopercie1");
+        if (field == "generovatFrm.Edit1") E->Menu("generovatMaticu");
+        auto* edit = qobject_cast<QLineEdit*>(E->P->Platforma.Find(field.toStdString()));
+        QVERIFY(edit);
+        edit->window()->activateWindow();
+        edit->setFocus();
+        edit->clear();
+        Pis(edit, text);
+        QCOMPARE(edit->text(), text);
+        Prepis(edit, keys);
+        QCOMPARE(edit->text(), result);
+    }
 };
 
 QTEST_MAIN(Klavesnica)
