@@ -304,6 +304,23 @@ void GridView::focusInEvent(QFocusEvent* event) {
     OpenEditorIfAlways();
 }
 
+void GridView::keyPressEvent(QKeyEvent* event) {
+    // A click on the current cell makes the view wait a double click's time
+    // before it opens the editor, and it ignores a paste or types nothing
+    // meanwhile. With the editor always shown every key belongs to the cell:
+    // the editor opens now and gets it.
+    const QModelIndex i = currentIndex();
+    if (Form.StringGrid1.AlwaysShowEditor && i.isValid() && !Editor() && state() != EditingState) {
+        QTableView::edit(i, CurrentChanged, nullptr); // ends the wait; opens nothing
+        QTableView::edit(i, AllEditTriggers, nullptr);
+        if (QLineEdit* editor = Editor()) {
+            QCoreApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void GridView::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
     if (ShownLines.empty()) return;

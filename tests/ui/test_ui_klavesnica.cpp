@@ -122,6 +122,50 @@ private slots:
         Prepis(edit, keys);
         QCOMPARE(edit->text(), result);
     }
+
+    // The click on the current cell of an inactive window: the desktop
+    // activates the window after the button has come up, while the view waits
+    // to tell a click from a double click. Whatever is typed meanwhile belongs
+    // to the cell.
+    void keysRightAfterTheActivatingClick_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Ctrl+V") << "^V"
+                                << "5";
+        QTest::newRow("Ctrl+A, a digit") << "^A7"
+                                         << "7";
+        QTest::newRow("a digit") << "7"
+                                 << "7";
+    }
+    void keysRightAfterTheActivatingClick() {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        E->Napis(0, 0, "1");
+        E->KlikNaBunku(1, 0);
+        E->KlikNaBunku(0, 0);
+        E->Menu("Elementrneriadkovopercie1");
+        QVERIFY(QTest::qWaitForWindowActive(E->P->Form2.get()));
+        // The cell editor closed as the window lost the focus; a click within a
+        // double click's time of that would be taken for part of it.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QApplication::clipboard()->setText("5");
+        const QRect cell = E->Grid()->visualRect(E->Grid()->model()->index(0, 0));
+        QTest::mouseClick(E->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        E->W().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&E->W()));
+        for (int i = 0; i < typed.size(); ++i) {
+            if (typed[i] == '^') {
+                // Each event goes where the keyboard's focus is at that moment.
+                ++i;
+                QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control);
+                Stlac(static_cast<Qt::Key>(typed[i].unicode()), Qt::ControlModifier);
+                QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+            } else {
+                Pis(QApplication::focusWidget(), typed.mid(i, 1));
+            }
+        }
+        QCOMPARE(E->Mriezka()[0][0], result);
+    }
 };
 
 QTEST_MAIN(Klavesnica)
