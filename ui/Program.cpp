@@ -31,6 +31,7 @@ void NastavAplikaciu() {
 
 Program::Program() : Aplikacia(Platforma) {
     ZaregistrujNahradyPisma();
+    ZjednotPisma();
     Aplikacia.Form1.Oddelovac = OddelovacLokality();
     Platforma.Refresh = [this] { Refresh(); };
     auto refresh = [this] { Refresh(); };
