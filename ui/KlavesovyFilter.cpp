@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 
 namespace zorvik::qt {
@@ -17,6 +18,13 @@ KlavesovyFilter::KlavesovyFilter(QLineEdit* edit, Filter filter, std::function<v
 
 bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Edit || Sending) return false;
+    // Ctrl+Z takes back what was typed into the field; with nothing to take
+    // back, it is the window's shortcut ("Späť" in the main window).
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
+        !Edit->isUndoAvailable()) {
+        event->ignore();
+        return true;
+    }
     // A character composed by the input method (a dead key, say) arrives as
     // its commit string rather than as a key.
     if (event->type() == QEvent::InputMethod) {
@@ -31,8 +39,9 @@ bool KlavesovyFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
     if (text.isEmpty()) return false; // arrows, Delete, F2, Shift+Insert ...: no character is typed
-    // Shortcuts with Ctrl (copy, paste, select all) and Delete type no character.
-    if ((key->modifiers() & Qt::ControlModifier) || text == QChar(0x7F)) return false;
+    // Shortcuts with Ctrl (copy, paste, select all), Delete and Escape type no
+    // character; Escape goes on to the window.
+    if ((key->modifiers() & Qt::ControlModifier) || text == QChar(0x7F) || text == QChar(0x1B)) return false;
 
     QString typed;
     if (!Filtruj(text, typed)) return false;

@@ -218,7 +218,8 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         connect(a, &QAction::triggered, this, [this, handler] { Udalost(handler); });
         return a;
     };
-    QMenu* mEnu1 = menuBar()->addMenu(QString::fromUtf8(Texty::MEnu1));
+    // Alt and the underlined letter open a menu.
+    QMenu* mEnu1 = menuBar()->addMenu("&" + QString::fromUtf8(Texty::MEnu1));
     mEnu1->setObjectName("MEnu1");
     Elementrneriadkovopercie1 = item(mEnu1, "Elementrneriadkovopercie1", Texty::Elementrneriadkovopercie1, [this] {
         M.Elementrneriadkovopercie1Click();
@@ -236,7 +237,7 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     Automatickyeditovahodnoty1->setCheckable(true);
     mEnu1->addSeparator()->setObjectName("N3");
     Koniec1 = item(mEnu1, "Koniec1", Texty::Koniec1, [this] { M.Koniec1Click(); });
-    QMenu* npoveda1 = menuBar()->addMenu(QString::fromUtf8(Texty::Npoveda1));
+    QMenu* npoveda1 = menuBar()->addMenu("&" + QString::fromUtf8(Texty::Npoveda1));
     npoveda1->setObjectName("Npoveda1");
     Nvod1 = item(npoveda1, "Nvod1", Texty::Nvod1, [this] {
         M.Nvod1Click();
@@ -244,11 +245,21 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     });
     Podrobnnvodnawebe1 =
         item(npoveda1, "Podrobnnvodnawebe1", Texty::Podrobnnvodnawebe1, [this] { M.Podrobnnvodnawebe1Click(); });
+    // F1 from any window of the program; the menu shows it beside the item.
+    Nvod1->setShortcut(QKeySequence::HelpContents);
+    Nvod1->setShortcutContext(Qt::ApplicationShortcut);
     npoveda1->addSeparator()->setObjectName("N2");
     Oprograme1 = item(npoveda1, "Oprograme1", Texty::Oprograme1, [this] {
         M.Oprograme1Click();
         ShowTool(Tools[1]);
     });
+
+    // Ctrl+Z presses "Späť" (and nothing while it is disabled).
+    auto* spat = new QAction(this);
+    spat->setObjectName("SpatSkratka");
+    spat->setShortcut(QKeySequence::Undo);
+    addAction(spat);
+    connect(spat, &QAction::triggered, BtnSpat, &QPushButton::click);
 
     // The Tab order; the read-only fields and the spinners are not in it.
     const std::array<QWidget*, 24> order{

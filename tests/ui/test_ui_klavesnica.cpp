@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -165,6 +166,80 @@ private slots:
             }
         }
         QCOMPARE(E->Mriezka()[0][0], result);
+    }
+
+    // Ctrl+Z is "Späť" wherever the focus is in the main window, except in a
+    // field that has typing of its own to take back.
+    void ctrlZ() {
+        E->Spinner("UpDown1", false, 2);
+        const std::vector<std::vector<QString>> before{{"1", "2"}, {"3", "4"}};
+        E->NapisMaticu(before);
+        E->Klik(E->W().Button1);
+        const auto after = E->Mriezka();
+        QVERIFY(after != before);
+        E->KlikNaBunku(0, 1);
+        Pis(E->Grid()->Editor(), "9");
+        Stlac(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(E->Mriezka(), after);
+        QVERIFY(E->W().BtnSpat->isEnabled());
+        Stlac(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(E->Mriezka(), before);
+        QVERIFY(!E->W().BtnSpat->isEnabled());
+        // Disabled, the key does nothing, and neither does its shortcut.
+        E->W().Button1->setFocus();
+        Stlac(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(E->Mriezka(), before);
+    }
+
+    void f1ShowsTheHelp() {
+        Stlac(Qt::Key_F1);
+        QVERIFY(E->P->form_napoveda->isVisible());
+        QVERIFY(E->P->Aplikacia.form_napoveda.Visible);
+        QVERIFY(E->W().Nvod1->shortcut() == QKeySequence(Qt::Key_F1));
+    }
+
+    void altOpensTheMenus() {
+        const struct {
+            Qt::Key key;
+            const char* menu;
+            QString caption;
+        } cases[] = {{Qt::Key_M, "MEnu1", "Možnosti"}, {Qt::Key_N, "Npoveda1", "Nápoveda"}};
+        for (const auto& c : cases) {
+            auto* menu = E->W().findChild<QMenu*>(c.menu);
+            QVERIFY(menu);
+            QCOMPARE(menu->title().remove('&'), c.caption);
+            Stlac(c.key, Qt::AltModifier);
+            QTRY_VERIFY2(menu->isVisible(), c.menu);
+            menu->close();
+        }
+    }
+
+    void escapeClosesAToolWindow_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Form2") << "Elementrneriadkovopercie1"
+                               << "Form2";
+        QTest::newRow("generovatFrm") << "generovatMaticu"
+                                      << "generovatFrm";
+        QTest::newRow("form_napoveda") << "Nvod1"
+                                       << "form_napoveda";
+        QTest::newRow("Form_vlastnosti") << "Oprograme1"
+                                         << "Form_vlastnosti";
+    }
+    void escapeClosesAToolWindow() {
+        QFETCH(QString, menu);
+        QFETCH(QString, name);
+        E->Menu(qPrintable(menu));
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name) window = w;
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The About window has no control that takes the focus; the key goes to the window.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(E->W().isVisible());
     }
 };
 
