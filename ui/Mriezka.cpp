@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "ui/KlavesovyFilter.h"
+#include "ui/OrezanyText.h"
 
 namespace zorvik::qt {
 
@@ -134,6 +135,13 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 
 void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
     editor->setGeometry(option.rect);
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    return UkazOrezanyText(event, view, o, index) || QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {

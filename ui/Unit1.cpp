@@ -19,6 +19,7 @@
 #include "ui/KlavesovyFilter.h"
 #include "ui/Mriezka.h"
 #include "ui/Obrazky.h"
+#include "ui/OrezanyText.h"
 #include "ui/Pismo.h"
 #include "ui/Spinner.h"
 #include "ui/Texty.h"
@@ -38,12 +39,19 @@ void Pomenuj(QWidget* w, const char* name, const char* hint = nullptr) {
     }
 }
 
-// The step log's lines are 13 pixels high.
+// The step log's lines are 13 pixels high; one that the log cuts shows its
+// whole text under the mouse.
 class RiadokLogu : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        return UkazOrezanyText(event, view, o, index) || QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 };
 
@@ -338,8 +346,12 @@ void TForm1::Obnov() {
         ShownLines = 0;
     }
     const auto& items = M.ListBox1.Items();
+    const std::size_t shown = ShownLines;
     for (; ShownLines < items.size(); ++ShownLines)
         ListBox1->addItem(Q(items[ShownLines]));
+    // Lines added below those already there (the elementary operations) come
+    // into view; a log written anew shows its beginning.
+    if (shown > 0 && ShownLines > shown) ListBox1->scrollToBottom();
 
     const QSize client(M.ClientWidth, M.ClientHeight);
     if (centralWidget()->size() != client || centralWidget()->minimumSize() != client) {

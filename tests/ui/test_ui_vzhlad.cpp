@@ -3,11 +3,17 @@
 // screen reader speaks.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "Pomocnik.h"
 #include "ui/Pismo.h"
@@ -16,6 +22,14 @@ using namespace zorvik::qt;
 using namespace zorvik::qt::test;
 
 namespace {
+
+// The tooltip that a pause of the mouse at that point of the widget shows.
+QString Tip(QWidget* w, QPoint at) {
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 bool RovnakePismo(const QFont& a, const QFont& b) {
     return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.bold() == b.bold();
@@ -31,6 +45,58 @@ private slots:
     void cleanup() {
         const QString chyba = Skonci();
         QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    }
+
+    // A cut value shows its whole text under the mouse; one that fits, the grid's hint.
+    void cellsThatDoNotFitShowTheirText() {
+        E->M().StringGrid1.SetCell(0, 0, "-156774193,548");
+        E->M().StringGrid1.SetCell(1, 0, "-1,5");
+        E->P->Refresh();
+        auto* view = E->Grid();
+        const auto center = [view](int row, int col) {
+            return view->visualRect(view->model()->index(row, col)).center();
+        };
+        QCOMPARE(Tip(view->viewport(), center(0, 0)), QString("-156774193,548"));
+        QCOMPARE(Tip(view->viewport(), center(0, 1)), QString("Sem zadajte maticu"));
+    }
+
+    // A log line wider than the log: the log scrolls sideways, and the line
+    // shows its whole text under the mouse.
+    void logLinesThatDoNotFit() {
+        E->Spinner("UpDown1", false, 2);
+        E->NapisMaticu({{"0,000001", "1"}, {"12345678", "1"}});
+        E->Klik(E->W().BtnGEM);
+        QListWidget* log = E->W().ListBox1;
+        QListWidgetItem* longest = nullptr;
+        for (int i = 0; i < log->count(); ++i)
+            if (!longest || log->item(i)->text().size() > longest->text().size()) longest = log->item(i);
+        QVERIFY(longest);
+        QVERIFY2(log->fontMetrics().horizontalAdvance(longest->text()) > log->viewport()->width(),
+                 qPrintable(longest->text()));
+        QApplication::processEvents();
+        QVERIFY(log->horizontalScrollBar()->isVisible());
+        QVERIFY(log->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(Tip(log->viewport(), log->visualItemRect(longest).center()), longest->text());
+        QCOMPARE(Tip(log->viewport(), log->visualItemRect(log->item(0)).center()), QString("Postup pri výpočte"));
+    }
+
+    // The elementary operations append to a log that is not empty: the new
+    // lines come into view.
+    void appendedLinesScrolledIntoView() {
+        E->Spinner("UpDown1", false, 2);
+        E->NapisMaticu({{"1", "2"}, {"3", "4"}});
+        E->Klik(E->W().Button1);
+        E->Menu("Elementrneriadkovopercie1");
+        auto* vykonat = E->P->Form2->findChild<QPushButton*>("Button1");
+        QVERIFY(vykonat);
+        for (int i = 0; i < 20; ++i)
+            E->Klik(vykonat);
+        QVERIFY(E->Boxes.empty());
+        QListWidget* log = E->W().ListBox1;
+        QApplication::processEvents();
+        QVERIFY(log->verticalScrollBar()->maximum() > 0);
+        const QRect last = log->visualItemRect(log->item(log->count() - 2));
+        QVERIFY2(log->viewport()->rect().contains(last), qPrintable(log->item(log->count() - 2)->text()));
     }
 
     void menusInTheWindowFont() {
