@@ -89,7 +89,8 @@ GridDelegate::GridDelegate(GridView* view, zorvik::TForm1& form, std::function<v
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName("InplaceEdit");
-    edit->setAccessibleName("StringGrid1.InplaceEdit");
+    // Named as the grid is.
+    edit->setAccessibleName(View->accessibleName());
     edit->setFrame(false);
     edit->setFont(View->font());
     edit->setTextMargins(1, 0, 0, 0);

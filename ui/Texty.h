@@ -41,6 +41,13 @@ inline constexpr const char* HintBtnDeterminant = "Určiť determinant matice";
 inline constexpr const char* HintBtnRovnaSa = "Zobraziť výsledok";
 inline constexpr const char* HintListBox1 = "Postup pri výpočte";
 
+// What a screen reader says for the two keys whose captions are pictures,
+// and for the arrows of a spinner after the count's name.
+inline constexpr const char* BtnTransponovanaObrazok = "Transponovaná matica";
+inline constexpr const char* BtnInverznaObrazok = "Inverzná matica";
+inline constexpr const char* SpinnerUp = "zväčšiť";
+inline constexpr const char* SpinnerDown = "zmenšiť";
+
 // Main menu.
 inline constexpr const char* MEnu1 = "Možnosti";
 inline constexpr const char* Elementrneriadkovopercie1 = "Elementárne operácie...";

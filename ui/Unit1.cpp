@@ -21,6 +21,7 @@
 #include "ui/Obrazky.h"
 #include "ui/OrezanyText.h"
 #include "ui/Pismo.h"
+#include "ui/Popis.h"
 #include "ui/Spinner.h"
 #include "ui/Texty.h"
 
@@ -30,9 +31,10 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The program's name of a control is its object name, for tests; a screen
+// reader hears its caption or its label, and the hint as its description.
 void Pomenuj(QWidget* w, const char* name, const char* hint = nullptr) {
     w->setObjectName(name);
-    w->setAccessibleName(name);
     if (hint) {
         w->setToolTip(QString::fromUtf8(hint));
         w->setAccessibleDescription(QString::fromUtf8(hint));
@@ -117,11 +119,13 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         e->setFocusPolicy(Qt::ClickFocus);
         return e;
     };
-    auto spinner = [this, c](const char* name, int index, int x, int y, const char* hint) {
+    // A spinner is named after the count it sets, its arrows after what they do to it.
+    auto spinner = [this, c](const char* name, const QWidget* field, int index, int x, int y, const char* hint) {
         auto* s = new Spinner(c, [this, index](Smer smer) { Udalost([&] { M.KlikSpinner(index, smer); }); });
         Pomenuj(s, name, hint);
-        s->Up->setAccessibleName(QString(name) + ".Up");
-        s->Down->setAccessibleName(QString(name) + ".Down");
+        s->setAccessibleName(field->accessibleName());
+        s->Up->setAccessibleName(field->accessibleName() + " " + QString::fromUtf8(Texty::SpinnerUp));
+        s->Down->setAccessibleName(field->accessibleName() + " " + QString::fromUtf8(Texty::SpinnerDown));
         s->setGeometry(x, y, 17, 25);
         return s;
     };
@@ -136,25 +140,30 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         return b;
     };
 
-    label("Label3", Texty::Label3, 32, 9);
+    QLabel* label3 = label("Label3", Texty::Label3, 32, 9);
     Edit1 = display("Edit1", 74, 6, 20, Texty::HintEdit1);
-    UpDown1 = spinner("UpDown1", 1, 94, 4, nullptr);
-    label("Label1", Texty::Label1, 290, 9);
+    Popis(label3, Edit1);
+    UpDown1 = spinner("UpDown1", Edit1, 1, 94, 4, nullptr);
+    QLabel* label1 = label("Label1", Texty::Label1, 290, 9);
     Edit2 = display("Edit2", 334, 6, 20, Texty::HintEdit2);
-    UpDown2 = spinner("UpDown2", 2, 354, 4, nullptr);
-    label("Label2", Texty::Label2, 382, 9);
+    Popis(label1, Edit2);
+    UpDown2 = spinner("UpDown2", Edit2, 2, 354, 4, nullptr);
+    QLabel* label2 = label("Label2", Texty::Label2, 382, 9);
     Edit3 = display("Edit3", 422, 6, 20, Texty::HintEdit3);
-    UpDown3 = spinner("UpDown3", 3, 442, 4, Texty::HintUpDown3);
+    Popis(label2, Edit3);
+    UpDown3 = spinner("UpDown3", Edit3, 3, 442, 4, Texty::HintUpDown3);
     BtnVelkost = key("BtnVelkost", 480, 4, 75, Texty::HintBtnVelkost, [this] { M.BtnVelkostClick(); });
 
-    label("Label5", Texty::Label5, 8, 100);
+    QLabel* label5 = label("Label5", Texty::Label5, 8, 100);
     StringGrid1 = new GridView(c, M, Refresh);
     Pomenuj(StringGrid1, "StringGrid1", Texty::HintStringGrid1);
+    Popis(label5, StringGrid1);
     StringGrid1->setGeometry(32, 32, 523, 150);
     Platforma.Register("StringGrid1", StringGrid1);
 
-    label("Label4", Texty::Label4, 8, 195);
+    QLabel* label4 = label("Label4", Texty::Label4, 8, 195);
     EditKonst = field("EditKonst", 32, 192, 137, Texty::HintEditKonst);
+    Popis(label4, EditKonst);
     new KlavesovyFilter(
         EditKonst,
         [this](char32_t& k, const std::string& text) {
@@ -176,7 +185,9 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         });
     });
     EditMod = display("EditMod", 256, 192, 25, nullptr);
-    UpDown4 = spinner("UpDown4", 4, 280, 190, nullptr);
+    // The base has no label of its own; the check box beside it names it.
+    EditMod->setAccessibleName(CheckBox1->text());
+    UpDown4 = spinner("UpDown4", EditMod, 4, 280, 190, nullptr);
     BtnSpat = key("BtnSpat", 480, 190, 75, Texty::HintBtnSpat, [this] { M.BtnSpatClick(); });
     BtnSpat->setIcon(ObrazokSpat());
 
@@ -207,6 +218,9 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     BtnRovnaSa = key("BtnRovnaSa", 480, 296, 75, Texty::HintBtnRovnaSa, [this] { M.BtnRovnaSaClick(); });
     BtnTransponovana->setIcon(ObrazokMatice("T"));
     BtnInverzna->setIcon(ObrazokMatice("-1"));
+    // Their captions are pictures; a screen reader says what the pictures show.
+    BtnTransponovana->setAccessibleName(QString::fromUtf8(Texty::BtnTransponovanaObrazok));
+    BtnInverzna->setAccessibleName(QString::fromUtf8(Texty::BtnInverznaObrazok));
     BtnTransponovana->setIconSize(QSize(30, 18));
     BtnInverzna->setIconSize(QSize(30, 18));
     BtnPlus->setFont(Pismo("MS Sans Serif", 13));
@@ -214,6 +228,8 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
 
     ListBox1 = new QListWidget(c);
     Pomenuj(ListBox1, "ListBox1", Texty::HintListBox1);
+    // The log has no caption; its hint is the name the program gives it.
+    ListBox1->setAccessibleName(QString::fromUtf8(Texty::HintListBox1));
     ListBox1->setGeometry(564, 8, 281, 313);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new RiadokLogu(ListBox1));
@@ -229,6 +245,7 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     // Alt and the underlined letter open a menu.
     QMenu* mEnu1 = menuBar()->addMenu("&" + QString::fromUtf8(Texty::MEnu1));
     mEnu1->setObjectName("MEnu1");
+    mEnu1->setAccessibleName(QString::fromUtf8(Texty::MEnu1));
     Elementrneriadkovopercie1 = item(mEnu1, "Elementrneriadkovopercie1", Texty::Elementrneriadkovopercie1, [this] {
         M.Elementrneriadkovopercie1Click();
         ShowTool(Tools[0]);
@@ -247,6 +264,7 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     Koniec1 = item(mEnu1, "Koniec1", Texty::Koniec1, [this] { M.Koniec1Click(); });
     QMenu* npoveda1 = menuBar()->addMenu("&" + QString::fromUtf8(Texty::Npoveda1));
     npoveda1->setObjectName("Npoveda1");
+    npoveda1->setAccessibleName(QString::fromUtf8(Texty::Npoveda1));
     Nvod1 = item(npoveda1, "Nvod1", Texty::Nvod1, [this] {
         M.Nvod1Click();
         ShowTool(Tools[2]);

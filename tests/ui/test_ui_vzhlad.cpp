@@ -2,6 +2,7 @@
 // whole text of a value that a cell or the log cuts, and the names that a
 // screen reader speaks.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,35 @@ QString Tip(QWidget* w, QPoint at) {
     QHelpEvent event(QEvent::ToolTip, at, w->mapToGlobal(at));
     QApplication::sendEvent(w, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The program's own names of controls ("Button1", "BtnGEM", "UpDown1.Up",
+// "StringGrid1.InplaceEdit"), which mean nothing to a user.
+bool MenoProgramu(const QString& name) {
+    static const QRegularExpression program(
+        "^(Btn|Button|Edit|Label|RadioButton|UpDown|GroupBox|ComboBox|RichEdit|Image|ListBox|StringGrid|CheckBox|"
+        "Bevel|MEnu|Npoveda|Form|ClientArea)\\w*(\\.\\w+)*$");
+    return program.match(name).hasMatch();
+}
+
+// Every accessible object below a window that a screen reader announces as a
+// control, with its name; the texts of cells and list lines are content.
+void Ovladace(QAccessibleInterface* i, const QString& path, QStringList& wrong) {
+    if (!i) return;
+    const QAccessible::Role role = i->role();
+    const bool content = role == QAccessible::Cell || role == QAccessible::ListItem || role == QAccessible::Separator ||
+                         role == QAccessible::ScrollBar || role == QAccessible::RowHeader ||
+                         role == QAccessible::ColumnHeader || role == QAccessible::Border;
+    if (content) return;
+    const QString name = i->text(QAccessible::Name);
+    const bool container = role == QAccessible::Client || role == QAccessible::Pane || role == QAccessible::Grouping ||
+                           role == QAccessible::MenuBar;
+    if ((name.trimmed().isEmpty() && !container) || MenoProgramu(name))
+        wrong << path + " (" + QString::number(role, 16) + "): \"" + name + "\"";
+    // A drop-down list's items are its values, spoken with it.
+    if (role == QAccessible::ComboBox) return;
+    for (int k = 0; k < i->childCount(); ++k)
+        Ovladace(i->child(k), path + "/" + (name.isEmpty() ? QString::number(k) : name), wrong);
 }
 
 bool RovnakePismo(const QFont& a, const QFont& b) {
@@ -97,6 +128,28 @@ private slots:
         QVERIFY(log->verticalScrollBar()->maximum() > 0);
         const QRect last = log->visualItemRect(log->item(log->count() - 2));
         QVERIFY2(log->viewport()->rect().contains(last), qPrintable(log->item(log->count() - 2)->text()));
+    }
+
+    // A screen reader speaks what a sighted user reads, never "Button1".
+    void accessibleNames() {
+        for (const char* menu : {"Elementrneriadkovopercie1", "generovatMaticu", "Nvod1", "Oprograme1"})
+            E->Menu(menu);
+        QStringList wrong;
+        for (QWidget* w :
+             {static_cast<QWidget*>(&E->W()), static_cast<QWidget*>(E->P->Form2.get()),
+              static_cast<QWidget*>(E->P->generovatFrm.get()), static_cast<QWidget*>(E->P->form_napoveda.get()),
+              static_cast<QWidget*>(E->P->Form_vlastnosti.get())}) {
+            QVERIFY(w->isVisible());
+            Ovladace(QAccessible::queryAccessibleInterface(w), w->objectName(), wrong);
+        }
+        // The menus are windows of their own.
+        for (const char* menu : {"MEnu1", "Npoveda1"})
+            Ovladace(QAccessible::queryAccessibleInterface(E->W().findChild<QMenu*>(menu)), menu, wrong);
+        for (const QString& w : wrong)
+            qWarning("%s", qPrintable(w));
+        QVERIFY(wrong.isEmpty());
+        // The program names stay the objects' names, for tests.
+        QCOMPARE(E->W().findChild<QPushButton*>("BtnGEM"), E->W().BtnGEM);
     }
 
     void menusInTheWindowFont() {
