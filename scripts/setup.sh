@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils
   fonts-dejavu-core fonts-liberation2
+  dpkg-dev file appstream lintian
 )
 
 missing=()

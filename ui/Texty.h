@@ -60,6 +60,15 @@ inline constexpr const char* Nvod1 = "Návod...";
 inline constexpr const char* Podrobnnvodnawebe1 = "Podrobný návod na webe...";
 inline constexpr const char* Oprograme1 = "O programe...";
 
+// What zorvik --help prints.
+inline constexpr const char* Pomoc = "Použitie: zorvik [voľba]\n"
+                                     "\n"
+                                     "Maticová kalkulačka, ktorá vypíše postup pri výpočte.\n"
+                                     "\n"
+                                     "Voľby:\n"
+                                     "  -h, --help     vypíše tento text a skončí\n"
+                                     "  -v, --version  vypíše verziu programu a skončí\n";
+
 // The tool windows' texts are the core's (forms/Texty.h).
 
 } // namespace zorvik::qt::Texty
