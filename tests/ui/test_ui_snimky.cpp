@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 
 #include "Pomocnik.h"
@@ -132,6 +134,27 @@ private slots:
         const QRect around(w.frameGeometry().topLeft(), QSize(600, 260));
         const QPixmap screen = w.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
         QVERIFY(screen.save(Priecinok() + "/main-tooltip.png"));
+    }
+
+    // A menu with its shortcuts and a message box, in the window's font.
+    void menuAndBox() {
+        auto* menu = E->W().findChild<QMenu*>("Npoveda1");
+        QVERIFY(menu);
+        menu->popup(E->W().mapToGlobal(QPoint(60, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::qWait(100);
+        QVERIFY(menu->grab().save(Priecinok() + "/menu-napoveda.png"));
+        menu->close();
+        Straz.reset();
+        bool saved = false;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                if (QTest::qWaitForWindowExposed(box)) saved = box->grab().save(Priecinok() + "/box.png");
+                box->close();
+            }
+        });
+        QtPlatforma::ShowMessageBox(zorvik::Ikona::Warning, "Chyba vstupu", "   Nie je vyplnená celá matica.    ");
+        QVERIFY(saved);
     }
 
     void toolWindows() {
