@@ -204,14 +204,19 @@ private slots:
             const char* menu;
             QString caption;
         } cases[] = {{Qt::Key_M, "MEnu1", "Možnosti"}, {Qt::Key_N, "Npoveda1", "Nápoveda"}};
-        for (const auto& c : cases) {
-            auto* menu = E->W().findChild<QMenu*>(c.menu);
-            QVERIFY(menu);
-            QCOMPARE(menu->title().remove('&'), c.caption);
-            Stlac(c.key, Qt::AltModifier);
-            QTRY_VERIFY2(menu->isVisible(), c.menu);
-            menu->close();
+        // From a key and from the cell being typed, whose filter must not eat the letter.
+        for (bool inCell : {false, true}) {
+            if (inCell) E->KlikNaBunku(0, 0);
+            for (const auto& c : cases) {
+                auto* menu = E->W().findChild<QMenu*>(c.menu);
+                QVERIFY(menu);
+                QCOMPARE(menu->title().remove('&'), c.caption);
+                Stlac(c.key, Qt::AltModifier);
+                QTRY_VERIFY2(menu->isVisible(), c.menu);
+                menu->close();
+            }
         }
+        QCOMPARE(E->Mriezka()[0][0], QString());
     }
 
     void escapeClosesAToolWindow_data() {
