@@ -2,24 +2,30 @@
 # Builds Release in build-bench and runs every benchmark, printing the figures:
 #   1. the operations of the main window against their floors, number text and
 #      conversion against the library (Google Benchmark, medians of repetitions);
-#   2. start-up to the first paint and peak resident memory, the real program
-#      and an empty Qt window run alternately, medians and ratios;
-#   3. the latency of the key JEM on a 7 x 8 matrix in the real window.
+#   2. start-up to the first paint and peak resident memory: the real program,
+#      the same-widgets floor (a window with one label and a table of the
+#      grid's size) and an empty Qt window, run in rounds on Qt's offscreen
+#      platform and under Xvfb; the medians of the per-round ratios with their
+#      spread, and the phases of each start;
+#   3. the latency of the key JEM on a 7 x 8 matrix in the real window (Xvfb).
 # Nothing here passes or fails on a time; the targets are printed beside the
 # figures for the reader.
 #
 #   bench/run.sh                 everything
-#   ZORVIK_BENCH_RUNS=20 bench/run.sh     start-up runs of each program (default 15)
-#   ZORVIK_BENCH_PLATFORM=offscreen bench/run.sh   skip Xvfb, use Qt's offscreen platform
+#   ZORVIK_BENCH_RUNS=31 bench/run.sh     start-up rounds per platform (default 21)
+#   ZORVIK_BENCH_PLATFORM=offscreen bench/run.sh   start-up on one platform only (offscreen or xvfb)
+#   ZORVIK_BENCH_PARTS="2 3" bench/run.sh         only the parts named
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
-runs=${ZORVIK_BENCH_RUNS:-15}
+runs=${ZORVIK_BENCH_RUNS:-21}
+platforms=${ZORVIK_BENCH_PLATFORM:-offscreen xvfb}
+parts=${ZORVIK_BENCH_PARTS:-1 2 3}
 out="$build/figures"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORVIK_BENCH=ON -DZORVIK_UI=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_start prazdne_okno zorvik_spustac klaves_jem >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_start rovnake_widgety prazdne_okno zorvik_spustac klaves_jem >/dev/null
 mkdir -p "$out"
 bin="$build/bench"
 
@@ -30,6 +36,7 @@ echo "compiler: $(c++ --version | head -1)"
 echo "qt:       $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)"
 echo "load:     $(cut -d' ' -f1-3 /proc/loadavg)"
 
+if [[ "$parts" == *1* ]]; then
 echo
 echo "== 1. operations (median of 5 repetitions, microseconds)"
 "$bin/zorvik_bench" --benchmark_repetitions=5 --benchmark_min_time=0.3 --benchmark_report_aggregates_only=true \
@@ -76,67 +83,76 @@ base = per_item("Prevod/strtod")
 for n in ["Prevod/PrevodNaCislo", "Prevod/strtod", "Prevod/from_chars"]:
     print(f"{n:<30}{per_item(n):>10.1f}{per_item(n) / base:>8.2f}")
 EOF
+fi
 
-# Xvfb unless told otherwise, on a display number of its own; offscreen when
-# there is no Xvfb.
-platform=${ZORVIK_BENCH_PLATFORM:-xvfb}
+# Xvfb on a display number of its own, for the start-up runs on a real X
+# server and for the key latency.
 xvfb_pid=""
 cleanup() { if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi; }
 trap cleanup EXIT
-if [[ "$platform" == xvfb ]] && command -v Xvfb >/dev/null; then
+if command -v Xvfb >/dev/null && [[ "$platforms" == *xvfb* || "$parts" == *3* ]]; then
     display=""
     for n in $(seq 90 120); do
         if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=":$n"; break; fi
     done
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
     export DISPLAY="$display"
-    unset QT_QPA_PLATFORM
-    echo
-    echo "(windows on Xvfb $display)"
 else
-    platform=offscreen
-    export QT_QPA_PLATFORM=offscreen
-    echo
-    echo "(windows on Qt's offscreen platform)"
+    platforms=offscreen
 fi
+unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+qpa() { if [[ "$1" == offscreen ]]; then echo offscreen; else echo xcb; fi; }
 
-echo
-echo "== 2. start-up to the first paint ($runs runs of each, alternately)"
-: >"$out/start.txt"
-# One run of each first, not counted: the font and library caches are warm
-# for both from then on.
-"$bin/zorvik_spustac" "$bin/zorvik_start" >/dev/null
-"$bin/zorvik_spustac" "$bin/prazdne_okno" >/dev/null
-for _ in $(seq "$runs"); do
-    echo "zorvik $("$bin/zorvik_spustac" "$bin/zorvik_start")" >>"$out/start.txt"
-    echo "prazdne $("$bin/zorvik_spustac" "$bin/prazdne_okno")" >>"$out/start.txt"
-done
-python3 - "$out/start.txt" <<'EOF'
-import statistics, sys
-t, m, anon, file = {}, {}, {}, {}
-for line in open(sys.argv[1]):
-    f = line.split()
-    t.setdefault(f[0], []).append(float(f[2]))
-    m.setdefault(f[0], []).append(int(f[4]))
-    anon.setdefault(f[0], []).append(int(f[6]))
-    file.setdefault(f[0], []).append(int(f[8]))
-mib = lambda v: statistics.median(v) / 1024
-for k, label in [("zorvik", "zorvik (5 windows, main shown)"), ("prazdne", "empty Qt window")]:
-    print(f"{label:<32} first paint {statistics.median(t[k]):8.1f} ms   peak RSS {mib(m[k]):6.1f} MiB"
-          f"   (time min {min(t[k]):.1f} max {max(t[k]):.1f}; at the paint: own {mib(anon[k]):.1f} MiB,"
-          f" file pages {mib(file[k]):.1f} MiB)")
-rt = statistics.median(t["zorvik"]) / statistics.median(t["prazdne"])
-rm = statistics.median(m["zorvik"]) / statistics.median(m["prazdne"])
-print(f"ratio: time {rt:.2f} ({'ok' if rt <= 1.15 else 'MISSED'}), memory {rm:.2f} ({'ok' if rm <= 1.15 else 'MISSED'})"
-      "   target: <= 1.15 each")
-EOF
+if [[ "$parts" == *2* ]]; then
+    echo
+    echo "== 2. start-up to the first paint ($runs rounds of the three programs on: $platforms)"
+    : >"$out/start.txt"
+    # What the programs say on the way (the offscreen platform warns about size
+    # hints) is kept apart from the figures.
+    : >"$out/start-stderr.txt"
+    for platform in $platforms; do
+        # One run of each first, not counted: the font and library caches are
+        # warm for all three from then on.
+        for p in zorvik_start rovnake_widgety prazdne_okno; do
+            QT_QPA_PLATFORM=$(qpa "$platform") "$bin/zorvik_spustac" "$bin/$p" >/dev/null 2>>"$out/start-stderr.txt"
+        done
+        # The order turns from round to round, so that none of the three is
+        # always the one that follows another's exit.
+        order=(zorvik:zorvik_start rovnake:rovnake_widgety prazdne:prazdne_okno)
+        for round in $(seq "$runs"); do
+            for i in 0 1 2; do
+                entry=${order[$(((round + i) % 3))]}
+                line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$bin/zorvik_spustac" "$bin/${entry#*:}" 2>>"$out/start-stderr.txt") ||
+                    { tail -n 5 "$out/start-stderr.txt"; exit 1; }
+                echo "$platform $round ${entry%%:*} $line" >>"$out/start.txt"
+            done
+        done
+        # What each program has mapped at its paint: font files and plugins.
+        for p in zorvik_start rovnake_widgety prazdne_okno; do
+            QT_QPA_PLATFORM=$(qpa "$platform") ZORVIK_BENCH_MAPY=1 "$bin/zorvik_spustac" "$bin/$p" \
+                2>"$out/mapy-$platform-$p.txt" >/dev/null
+        done
+    done
+    python3 "$root/bench/start_figures.py" "$out/start.txt"
+    for platform in $platforms; do
+        python3 "$root/bench/start_mapy.py" "$out/mapy-$platform-zorvik_start.txt" \
+            "$out/mapy-$platform-rovnake_widgety.txt" "$platform"
+    done
+fi
 
-echo
-echo "== 3. latency of the key JEM on 7 x 8, click to the end of the repaint"
-"$bin/klaves_jem" -silent >"$out/klaves.txt" 2>&1 || { cat "$out/klaves.txt"; exit 1; }
-tail -n1 < <(grep '^klaves_jem_ms' "$out/klaves.txt") | awk '{printf "median %s ms, min %s, max %s, p90 %s over %s clicks   target: < 16 ms (%s)\n", $3, $5, $7, $9, $11, ($3 < 16 ? "ok" : "MISSED")}'
+if [[ "$parts" == *3* ]]; then
+    echo
+    echo "== 3. latency of the key JEM on 7 x 8, click to the end of the repaint (Xvfb)"
+    if [[ -n "$xvfb_pid" ]]; then
+        QT_QPA_PLATFORM=xcb "$bin/klaves_jem" -silent >"$out/klaves.txt" 2>&1 || { cat "$out/klaves.txt"; exit 1; }
+        tail -n1 < <(grep '^klaves_jem_ms' "$out/klaves.txt") |
+            awk '{printf "median %s ms, min %s, max %s, p90 %s over %s clicks   target: p90 < 16 ms (%s)\n", $3, $5, $7, $9, $11, ($9 < 16 ? "ok" : "MISSED")}'
+    else
+        echo "not measured: no Xvfb (run scripts/setup.sh)"
+    fi
+fi
 echo
 echo "(raw figures in $out)"

@@ -215,10 +215,12 @@ GridView::GridView(QWidget* parent, zorvik::TForm1& form, std::function<void()> 
     : QTableView(parent), Form(form), Refresh(std::move(refresh)) {
     Model = new GridModel(Form.StringGrid1, this);
     Delegate = new GridDelegate(this, Form, Refresh);
-    setModel(Model);
-    setItemDelegate(Delegate);
+    // The headers are hidden before the model comes, so that it does not
+    // measure their sections (in a bold font the grid never shows).
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(Model);
+    setItemDelegate(Delegate);
     // A cell plus its 1-pixel grid line: 8 columns and 7 rows fill the view.
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);

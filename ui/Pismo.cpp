@@ -1,6 +1,5 @@
 #include "ui/Pismo.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -14,13 +13,6 @@ void ZaregistrujNahradyPisma() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
-}
-
-void ZjednotPisma() {
-    // Popups and dialogs are windows of their own, which take the
-    // application's font rather than that of the window they belong to.
-    QApplication::setFont(PismoOkna(), "QMenu");
-    QApplication::setFont(PismoOkna(), "QMessageBox");
 }
 
 QFont Pismo(const char* family, int pixels, bool bold) {

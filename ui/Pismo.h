@@ -10,10 +10,6 @@ namespace zorvik::qt {
 // before the first window is built.
 void ZaregistrujNahradyPisma();
 
-// Menus (context menus too) and message boxes in the windows' font, as the
-// rest of the program; once, before the first window is built.
-void ZjednotPisma();
-
 // A font by its Windows name and height in pixels.
 QFont Pismo(const char* family, int pixels, bool bold = false);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyle>
 
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
@@ -27,20 +28,44 @@ void NastavAplikaciu() {
     QApplication::setApplicationName(QString::fromUtf8(TAplikacia::Title));
     QApplication::setDesktopFileName("zorvik");
     QApplication::setWindowIcon(IkonaProgramu());
+    if (!QApplication::style()->inherits("QProxyStyle"))
+        QApplication::setStyle(NovyStylProgramu(QApplication::style()->name()));
 }
 
-Program::Program() : Aplikacia(Platforma) {
+namespace {
+// A tool window over its model, handed to the main window (which shows it from
+// its menu and closes it with itself) when it is made.
+template <class W, class Model>
+OnFirstUse<W> Nastroj(Model& model, QtPlatforma& platforma, Program& program, std::size_t index) {
+    return OnFirstUse<W>(
+        [&model, &platforma, &program] {
+            return std::make_unique<W>(model, platforma, [&program] { program.Refresh(); });
+        },
+        [&program, index](W& window) { program.Form1->Tools[index] = &window; });
+}
+} // namespace
+
+Program::Program(ToolWindows made)
+    : Aplikacia(Platforma), Form2(Nastroj<TForm2>(Aplikacia.Form2, Platforma, *this, 0)),
+      Form_vlastnosti(Nastroj<TForm_vlastnosti>(Aplikacia.Form_vlastnosti, Platforma, *this, 1)),
+      form_napoveda(Nastroj<Tform_napoveda>(Aplikacia.form_napoveda, Platforma, *this, 2)),
+      generovatFrm(Nastroj<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, *this, 3)) {
     ZaregistrujNahradyPisma();
-    ZjednotPisma();
+    // Menus (context menus too) and message boxes are windows of their own,
+    // which take the application's font rather than that of the window they
+    // belong to; they get the windows' font, as the rest of the program.
+    QApplication::setFont(PismoOkna(), "QMenu");
+    QApplication::setFont(PismoOkna(), "QMessageBox");
     Aplikacia.Form1.Oddelovac = OddelovacLokality();
     Platforma.Refresh = [this] { Refresh(); };
-    auto refresh = [this] { Refresh(); };
-    Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, refresh);
-    Form2 = std::make_unique<TForm2>(Aplikacia.Form2, Platforma, refresh);
-    Form_vlastnosti = std::make_unique<TForm_vlastnosti>(Aplikacia.Form_vlastnosti, Platforma, refresh);
-    form_napoveda = std::make_unique<Tform_napoveda>(Aplikacia.form_napoveda, Platforma, refresh);
-    generovatFrm = std::make_unique<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, refresh);
-    Form1->Tools = {Form2.get(), Form_vlastnosti.get(), form_napoveda.get(), generovatFrm.get()};
+    Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { Refresh(); });
+    if (made == ToolWindows::AtStart) {
+        // In the program's order of creation.
+        Form2.Need();
+        Form_vlastnosti.Need();
+        form_napoveda.Need();
+        generovatFrm.Need();
+    }
     Refresh();
 }
 
@@ -62,10 +87,11 @@ void Program::Refresh() {
     do {
         Again = false;
         if (Form1) Form1->Obnov();
-        if (Form2) Form2->Obnov();
-        if (Form_vlastnosti) Form_vlastnosti->Obnov();
-        if (form_napoveda) form_napoveda->Obnov();
-        if (generovatFrm) generovatFrm->Obnov();
+        // A tool window not yet made is made when its model first shows it.
+        Form2.Obnov(Aplikacia.Form2.Visible);
+        Form_vlastnosti.Obnov(Aplikacia.Form_vlastnosti.Visible);
+        form_napoveda.Obnov(Aplikacia.form_napoveda.Visible);
+        generovatFrm.Obnov(Aplikacia.generovatFrm.Visible);
     } while (Again);
     Refreshing = false;
 }

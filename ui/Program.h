@@ -1,10 +1,14 @@
 // The running program: the Qt platform, the core with its five window models,
-// and the five Qt windows over them, created in the program's order.
+// and the Qt windows over them. The main window is made at start; a tool
+// window's widgets are made, by default, when its model first asks for it to
+// be shown (the core's models all exist from the start, in the program's
+// order).
 #pragma once
 
 #include <memory>
 
 #include "forms/Aplikacia.h"
+#include "ui/OnFirstUse.h"
 #include "ui/QtPlatforma.h"
 
 namespace zorvik::qt {
@@ -18,9 +22,13 @@ class TgenerovatFrm;
 // What the program sets on the application before it creates its windows.
 void NastavAplikaciu();
 
+// When the tool windows' widgets are made. A window made late looks and acts
+// as one made at start; the window tests run on both.
+enum class ToolWindows { OnFirstShow, AtStart };
+
 class Program {
 public:
-    Program();
+    explicit Program(ToolWindows made = ToolWindows::OnFirstShow);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -29,10 +37,10 @@ public:
     zorvik::TAplikacia Aplikacia;
 
     std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<TForm_vlastnosti> Form_vlastnosti;
-    std::unique_ptr<Tform_napoveda> form_napoveda;
-    std::unique_ptr<TgenerovatFrm> generovatFrm;
+    OnFirstUse<TForm2> Form2;
+    OnFirstUse<TForm_vlastnosti> Form_vlastnosti;
+    OnFirstUse<Tform_napoveda> form_napoveda;
+    OnFirstUse<TgenerovatFrm> generovatFrm;
 
     // Shows the models in every window; called after every event.
     void Refresh();

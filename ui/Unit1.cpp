@@ -87,7 +87,6 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     : M(model), Platforma(platforma), Refresh(std::move(refresh)) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(TAplikacia::Title));
-    setWindowIcon(IkonaProgramu());
     // A fixed single border with the minimize box, no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

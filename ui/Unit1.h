@@ -30,7 +30,7 @@ public:
 
     zorvik::TForm1& M;
 
-    // The tool windows, shown and hidden as their models say.
+    // The tool windows, shown and hidden as their models say; null until made.
     std::array<QWidget*, 4> Tools{};
 
     QLineEdit *Edit1, *Edit2, *Edit3, *EditKonst, *EditMod;

@@ -8,7 +8,6 @@
 
 #include "forms/Texty.h"
 #include "ui/KlavesovyFilter.h"
-#include "ui/Obrazky.h"
 #include "ui/Pismo.h"
 #include "ui/Popis.h"
 
@@ -27,7 +26,6 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
       M(model) {
     setObjectName("Form2");
     setWindowTitle(Q(TextyOkien::Form2Caption));
-    setWindowIcon(IkonaProgramu());
     setFont(PismoOkna());
     setFixedSize(352, 248);
 

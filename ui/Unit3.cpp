@@ -53,7 +53,6 @@ TForm_vlastnosti::TForm_vlastnosti(zorvik::TForm_vlastnosti& model, QtPlatforma&
       M(model) {
     setObjectName("Form_vlastnosti");
     setWindowTitle(Q(TextyOkien::VlastnostiCaption));
-    setWindowIcon(IkonaProgramu());
     setFont(PismoOkna());
     setFixedSize(362, 204);
 

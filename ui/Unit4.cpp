@@ -6,7 +6,6 @@
 #include <QTextEdit>
 
 #include "forms/Texty.h"
-#include "ui/Obrazky.h"
 #include "ui/Pismo.h"
 
 namespace zorvik::qt {
@@ -23,7 +22,6 @@ Tform_napoveda::Tform_napoveda(zorvik::Tform_napoveda& model, QtPlatforma& platf
     setObjectName("form_napoveda");
     setWindowTitle(QString::fromUtf8(TextyOkien::NapovedaCaption.data(),
                                      static_cast<qsizetype>(TextyOkien::NapovedaCaption.size())));
-    setWindowIcon(IkonaProgramu());
     setFont(PismoOkna());
     setFixedSize(505, 296);
 

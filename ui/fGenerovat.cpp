@@ -6,7 +6,6 @@
 
 #include "forms/Texty.h"
 #include "ui/KlavesovyFilter.h"
-#include "ui/Obrazky.h"
 #include "ui/Pismo.h"
 #include "ui/Popis.h"
 
@@ -22,7 +21,6 @@ TgenerovatFrm::TgenerovatFrm(zorvik::TgenerovatFrm& model, QtPlatforma& platform
       M(model) {
     setObjectName("generovatFrm");
     setWindowTitle(Q(TextyOkien::GenerovatCaption));
-    setWindowIcon(IkonaProgramu());
     const QFont tahoma = Pismo("Tahoma", 11);
     setFont(tahoma);
     setFixedSize(156, 74);

@@ -14,9 +14,15 @@
 
 namespace zorvik::qt::test {
 
-Prostredie::Prostredie() {
+ToolWindows NastrojeVTestoch() {
+    return qgetenv("ZORVIK_TEST_NASTROJE") == "pri_starte" ? ToolWindows::AtStart : ToolWindows::OnFirstShow;
+}
+
+Prostredie::Prostredie(ToolWindows made) {
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    P = std::make_unique<Program>();
+    // As the program sets up the application: its names, icon and style.
+    NastavAplikaciu();
+    P = std::make_unique<Program>(made);
     P->Platforma.ShowBox = [this](Ikona icon, std::string_view caption, std::string_view text) {
         Boxes.push_back({icon, std::string(caption), std::string(text)});
     };

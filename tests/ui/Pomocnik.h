@@ -30,10 +30,15 @@ struct Box {
     std::string Text;
 };
 
+// Where the tool windows are made in this run of the tests: at start when
+// ZORVIK_TEST_NASTROJE is "pri_starte", else when first shown, as the program
+// does. CTest runs the window tests both ways.
+ToolWindows NastrojeVTestoch();
+
 class Prostredie {
 public:
     // The Slovak locale, so that the decimal separator is ','.
-    Prostredie();
+    explicit Prostredie(ToolWindows made = NastrojeVTestoch());
     ~Prostredie();
 
     std::unique_ptr<Program> P;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
@@ -11,13 +12,21 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
+
+#include <memory>
 
 #include "Pomocnik.h"
+#include "ui/KresbaMatice.h"
+#include "ui/Obrazky.h"
 #include "ui/Spinner.h"
 #include "workspace/Texty.h"
 
@@ -71,6 +80,62 @@ private slots:
         QVERIFY(!E->P->form_napoveda->isVisible());
         QVERIFY(!E->P->Form_vlastnosti->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.BtnVelkost));
+    }
+
+    // Every window shows the application's icon, whose pixels the build took
+    // from its PNG: they must be the PNG's as a pixmap holds them. (The PNG's
+    // gamma, which Qt keeps as the image's colour space, is left behind: no
+    // widget paints with it.)
+    void theIconIsItsPngsPicture() {
+        const QImage png(QStringLiteral(ZORVIK_IKONA_PNG));
+        QVERIFY(!png.isNull());
+        QImage expected = QPixmap::fromImage(png).toImage();
+        expected.setColorSpace(QColorSpace());
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{png.size()});
+        QCOMPARE(QApplication::windowIcon().pixmap(png.size()).toImage(), expected);
+        QCOMPARE(E->W().windowIcon().pixmap(png.size()).toImage(), expected);
+    }
+
+    // The pictures of the transposed and inverse keys were drawn when the
+    // program was built; drawn again now, with the fonts of this desktop, they
+    // must be the same pixels, enabled and disabled.
+    void theKeyPicturesAreAsDrawnNow() {
+        for (const char* superscript : {"T", "-1"}) {
+            const QIcon icon = ObrazokMatice(superscript);
+            for (const bool enabled : {true, false}) {
+                const QImage drawn = KresbaMatice(superscript, enabled).toImage();
+                QCOMPARE(icon.pixmap(drawn.size(), enabled ? QIcon::Normal : QIcon::Disabled).toImage(), drawn);
+            }
+        }
+        QCOMPARE(E->W().BtnInverzna->icon().pixmap(QSize(30, 18)).toImage(), KresbaMatice("-1", true).toImage());
+    }
+
+    // The program's style reads the menu bar's overflow arrow itself; it must
+    // be the picture its base style has, in both directions, and every other
+    // picture must come from the base style unchanged.
+    void theStyleKeepsItsBaseStylesPictures() {
+        auto* styl = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(styl);
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(styl->baseStyle()->name()));
+        QVERIFY(base);
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            for (const QStyle::StandardPixmap picture :
+                 {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxWarning, QStyle::SP_ArrowLeft}) {
+                const QIcon ours = styl->standardIcon(picture, &option);
+                const QIcon theirs = base->standardIcon(picture, &option);
+                QVERIFY(!theirs.isNull());
+                QCOMPARE(ours.availableSizes(), theirs.availableSizes());
+                for (const QSize size : theirs.availableSizes())
+                    QCOMPARE(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage());
+            }
+        }
+        // The menu bar's own arrow, as the menu bar asked for it.
+        auto* arrow = E->W().menuBar()->findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(arrow);
+        const QIcon theirs = base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QCOMPARE(arrow->icon().pixmap(QSize(16, 10)).toImage(), theirs.pixmap(QSize(16, 10)).toImage());
     }
 
     void geometryOfTheGrid() {

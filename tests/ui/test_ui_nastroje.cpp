@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <functional>
+
 #include "Pomocnik.h"
 #include "forms/Nastavenia.h"
 
@@ -186,6 +188,64 @@ private slots:
         QTest::mouseClick(a->Label9, Qt::LeftButton);
         QCOMPARE(E->Opened, std::vector<std::string>{std::string(zorvik::Nastavenia::WebOtvoreny)});
         QVERIFY(a->isVisible());
+    }
+
+    // The program makes a tool window's widgets when it is first shown (the
+    // other run of these tests makes them at start); either way the main
+    // window reaches it once it exists, and showing one makes no other.
+    void toolWindowsAreMadeWhereChosen() {
+        const bool atStart = NastrojeVTestoch() == ToolWindows::AtStart;
+        QCOMPARE(E->P->Form2.get() != nullptr, atStart);
+        QCOMPARE(E->P->Form_vlastnosti.get() != nullptr, atStart);
+        QCOMPARE(E->P->form_napoveda.get() != nullptr, atStart);
+        QCOMPARE(E->P->generovatFrm.get() != nullptr, atStart);
+        E->Menu("Nvod1");
+        QVERIFY(E->P->form_napoveda.get());
+        QVERIFY(E->P->form_napoveda.get()->isVisible());
+        QCOMPARE(E->P->Form2.get() != nullptr, atStart);
+        QCOMPARE(E->W().Tools[2], static_cast<QWidget*>(E->P->form_napoveda.get()));
+        // Koniec closes every window that exists.
+        E->Menu("Koniec1");
+        QVERIFY(!E->P->form_napoveda.get()->isVisible());
+        QVERIFY(!E->W().isVisible());
+    }
+
+    // Each tool window, made when first shown after the main window has been
+    // used, draws the same pixels at the same place with the same focus as
+    // one made at start.
+    void aWindowMadeLateLooksAsOneMadeAtStart() {
+        struct Pohlad {
+            QImage Obraz;
+            QPoint Miesto;
+            QString Fokus;
+        };
+        struct Okno {
+            const char* Menu;
+            std::function<QWidget*(Program&)> Find;
+        };
+        const Okno okna[] = {{"Elementrneriadkovopercie1", [](Program& p) { return p.Form2.get(); }},
+                             {"generovatMaticu", [](Program& p) { return p.generovatFrm.get(); }},
+                             {"Nvod1", [](Program& p) { return p.form_napoveda.get(); }},
+                             {"Oprograme1", [](Program& p) { return p.Form_vlastnosti.get(); }}};
+        for (const Okno& o : okna) {
+            Pohlad pohlad[2];
+            for (const ToolWindows made : {ToolWindows::OnFirstShow, ToolWindows::AtStart}) {
+                E.reset();
+                E = std::make_unique<Prostredie>(made);
+                E->Spinner("UpDown1", false, 2);
+                E->NapisMaticu({{"1", "2"}, {"3", "4"}});
+                E->Menu(o.Menu);
+                QWidget* w = o.Find(*E->P);
+                QVERIFY(w);
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                QWidget* focus = w->focusWidget();
+                pohlad[made == ToolWindows::AtStart] = {w->grab().toImage(), w->pos(),
+                                                        focus ? focus->objectName() : QString()};
+            }
+            QCOMPARE(pohlad[0].Miesto, pohlad[1].Miesto);
+            QCOMPARE(pohlad[0].Fokus, pohlad[1].Fokus);
+            QVERIFY2(pohlad[0].Obraz == pohlad[1].Obraz, o.Menu);
+        }
     }
 };
 

@@ -35,8 +35,6 @@ class Titulky : public QObject, Skuska {
     Q_OBJECT
 
 private slots:
-    // What the program sets on the application at start.
-    void initTestCase() { NastavAplikaciu(); }
     void init() { Zacni(); }
     void cleanup() {
         const QString chyba = Skonci();
@@ -47,18 +45,23 @@ private slots:
         QCOMPARE(NazovOkna(&E->W()), Ocakavany("Zorvik"));
         const struct {
             const char* menu;
-            QWidget* window;
+            const char* window;
             std::string_view caption;
         } cases[] = {
-            {"Elementrneriadkovopercie1", E->P->Form2.get(), zorvik::TextyOkien::Form2Caption},
-            {"generovatMaticu", E->P->generovatFrm.get(), zorvik::TextyOkien::GenerovatCaption},
-            {"Nvod1", E->P->form_napoveda.get(), zorvik::TextyOkien::NapovedaCaption},
-            {"Oprograme1", E->P->Form_vlastnosti.get(), zorvik::TextyOkien::VlastnostiCaption},
+            {"Elementrneriadkovopercie1", "Form2", zorvik::TextyOkien::Form2Caption},
+            {"generovatMaticu", "generovatFrm", zorvik::TextyOkien::GenerovatCaption},
+            {"Nvod1", "form_napoveda", zorvik::TextyOkien::NapovedaCaption},
+            {"Oprograme1", "Form_vlastnosti", zorvik::TextyOkien::VlastnostiCaption},
         };
         for (const auto& c : cases) {
             E->Menu(c.menu);
-            QVERIFY(QTest::qWaitForWindowExposed(c.window));
-            QCOMPARE(NazovOkna(c.window), Ocakavany(c.caption));
+            // A tool window is made when it is first shown.
+            QWidget* window = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == c.window) window = w;
+            QVERIFY2(window, c.window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCOMPARE(NazovOkna(window), Ocakavany(c.caption));
         }
     }
 
