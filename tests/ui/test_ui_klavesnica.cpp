@@ -89,10 +89,15 @@ private slots:
                                                                      << ",25"
                                                                      << ",25";
         }
+        // Fields with a length of their own.
         QTest::newRow("generovatFrm.Edit1 full") << "generovatFrm.Edit1"
                                                  << "-999"
                                                  << "7"
                                                  << "7";
+        QTest::newRow("Form2.Edit1 full") << "Form2.Edit1"
+                                          << "1"
+                                          << "3"
+                                          << "3";
     }
     void typingOverTheSelection() {
         QFETCH(QString, field);
@@ -111,7 +116,7 @@ private slots:
             QCOMPARE(E->Mriezka()[0][0], result);
             return;
         }
-        if (field == "Form2.Edit3") E->Menu("Elementrneriadkovopercie1");
+        if (field.startsWith("Form2.")) E->Menu("Elementrneriadkovopercie1");
         if (field == "generovatFrm.Edit1") E->Menu("generovatMaticu");
         auto* edit = qobject_cast<QLineEdit*>(E->P->Platforma.Find(field.toStdString()));
         QVERIFY(edit);
