@@ -1,7 +1,8 @@
 // Every operation of the main window on the largest matrix it takes, in real
-// and in residue mode, step log included, beside its floor: the same arithmetic
-// on a matrix in memory (HolaAritmetika), and the number text and the
-// text-to-real conversion beside std::to_chars and std::strtod on the same numbers.
+// and in residue mode, step log included, beside its floor: the program's own
+// routine (TUprava) on a matrix in memory with a sink that listens to nothing,
+// and the number text and the text-to-real conversion beside std::to_chars and
+// std::strtod on the same numbers.
 //
 // An operation is timed from the key to the grid written, as its handler runs:
 // reading the grid's texts, the elimination, the sentences, the texts written
@@ -20,14 +21,30 @@
 #include <string>
 #include <vector>
 
-#include "bench/HolaAritmetika.h"
+#include "engine/Uprava.h"
 #include "forms/Aplikacia.h"
 #include "workspace/Form1.h"
 
 namespace {
 
 using zorvik::TMatica;
-using zorvik::bench::Rezim;
+using zorvik::TOperacia;
+using zorvik::TUprava;
+
+// p = 0 is real mode; otherwise the residues modulo the prime p.
+struct Rezim {
+    int p = 0;
+    bool Zvysky() const { return p != 0; }
+    zorvik::Rezim Mod() const { return {Zvysky(), p}; }
+};
+
+// The routine of an operation over A, telling its steps to no one: the bare
+// arithmetic of the program, without the grid's texts and the log's sentences.
+struct Holy {
+    zorvik::TZiadneKroky Nikto;
+    TUprava U;
+    Holy(TMatica& A, int riadky, int stlpce, Rezim rezim) : U(A, riadky, stlpce, rezim.Mod(), Nikto) {}
+};
 
 // The largest prime base: residues 0..96, the widest spread of values.
 constexpr int Prvocislo = 97;
@@ -61,8 +78,8 @@ TMatica NahodnaMatica(std::uint32_t seed, int riadky, int stlpce, Rezim rezim) {
 // holds small integers, so in real mode the determinant is an integer too and
 // a magnitude of 1/2 tells it from rounding noise; residues are exact.
 bool JeRegularna(TMatica A, int n, Rezim rezim) {
-    const double d = zorvik::bench::HolyDeterminant(A, n, rezim);
-    return rezim.Zvysky() ? zorvik::TForm1::Zmoduluj(rezim.p, d) != 0 : std::fabs(d) > 0.5;
+    const double d = Holy(A, n, n, rezim).U.Determinant();
+    return rezim.Zvysky() ? zorvik::Zmoduluj(rezim.p, d) != 0 : std::fabs(d) > 0.5;
 }
 
 // The first seed from `seed` on whose 7 x 7 block is regular, so that GEM and
@@ -153,8 +170,8 @@ void RegistrujOperaciu(const std::string& meno, Rezim rezim, Krok priprava, Krok
         ->Unit(benchmark::kMicrosecond);
 }
 
-// The floor: the same arithmetic on a copy of the matrix in memory. The copy
-// (896 bytes) is timed with it, which only makes the floor higher.
+// The floor: the routine on a copy of the matrix in memory, with the empty
+// sink. The copy (896 bytes) is timed with it, which only makes the floor higher.
 template <class F> void RegistrujHolu(const std::string& meno, Rezim rezim, F kernel) {
     benchmark::RegisterBenchmark(("Hola/" + meno + "/" + MenoRezimu(rezim)).c_str(), [kernel](benchmark::State& state) {
         for (auto _ : state)
@@ -194,8 +211,10 @@ void RegistrujOperacie(Rezim rezim) {
             w.F.Button6Click(*klavesy[tag - 1]);
         });
         RegistrujHolu(std::string(kMena[tag - 1]) + "/7x8", rezim, [m, tag, kHodnota, rezim] {
+            constexpr TOperacia operacie[] = {TOperacia::PricitanieKonstanty, TOperacia::OdcitanieKonstanty,
+                                              TOperacia::NasobenieKonstantou, TOperacia::DelenieKonstantou};
             TMatica A = m->A78;
-            zorvik::bench::HolaKonstanta(A, MaxR, MaxS, tag, kHodnota, rezim);
+            Holy(A, MaxR, MaxS, rezim).U.SKonstantou(operacie[tag - 1], kHodnota);
             benchmark::DoNotOptimize(A);
         });
     }
@@ -226,37 +245,43 @@ void RegistrujOperacie(Rezim rezim) {
 
     RegistrujHolu("Trojuholnik/7x8", rezim, [m, rezim] {
         TMatica A = m->A78;
-        benchmark::DoNotOptimize(zorvik::bench::HolyTrojuholnik(A, MaxR, MaxS, rezim));
+        Holy h(A, MaxR, MaxS, rezim);
+        h.U.Trojuholnik();
+        benchmark::DoNotOptimize(h.U.ZnamienkoDet);
         benchmark::DoNotOptimize(A);
     });
     RegistrujHolu("GEM/7x8", rezim, [m, rezim] {
         TMatica A = m->A78;
-        zorvik::bench::HolyGEM(A, MaxR, MaxS, false, rezim);
+        Holy h(A, MaxR, MaxS, rezim);
+        h.U.GEM();
+        benchmark::DoNotOptimize(h.U.Hodnost());
         benchmark::DoNotOptimize(A);
     });
     RegistrujHolu("JEM/7x8", rezim, [m, rezim] {
         TMatica A = m->A78;
-        zorvik::bench::HolyGEM(A, MaxR, MaxS, false, rezim);
-        benchmark::DoNotOptimize(zorvik::bench::HolyJEM(A, MaxR, MaxS, false, rezim));
+        Holy h(A, MaxR, MaxS, rezim);
+        h.U.GEM();
+        benchmark::DoNotOptimize(h.U.JEM());
+        benchmark::DoNotOptimize(h.U.Hodnost());
         benchmark::DoNotOptimize(A);
     });
     RegistrujHolu("Inverzna/7x7", rezim, [m, rezim] {
         TMatica A = m->A77;
-        benchmark::DoNotOptimize(zorvik::bench::HolaInverzna(A, MaxR, rezim));
+        benchmark::DoNotOptimize(Holy(A, MaxR, MaxR, rezim).U.Inverzna());
         benchmark::DoNotOptimize(A);
     });
     RegistrujHolu("Determinant/7x7", rezim, [m, rezim] {
         TMatica A = m->A77;
-        benchmark::DoNotOptimize(zorvik::bench::HolyDeterminant(A, MaxR, rezim));
+        benchmark::DoNotOptimize(Holy(A, MaxR, MaxR, rezim).U.Determinant());
     });
     for (int tag = 1; tag <= 3; ++tag) {
         const char* mena[] = {"RovnaSa+/7x8", "RovnaSa-/7x8", "RovnaSax/7x7x8"};
-        RegistrujHolu(mena[tag - 1], rezim, [m, tag] {
+        constexpr TOperacia operacie[] = {TOperacia::Sucet, TOperacia::Rozdiel, TOperacia::Sucin};
+        RegistrujHolu(mena[tag - 1], rezim, [m, tag, rezim, op = operacie[tag - 1]] {
             TMatica R{};
-            if (tag == 3)
-                zorvik::bench::HolyVysledok(m->A77, m->B78, R, MaxR, MaxR, MaxS, tag);
-            else
-                zorvik::bench::HolyVysledok(m->A78, m->B78, R, MaxR, MaxR, MaxS, tag);
+            // A product is 7 x 7 times 7 x 8; the sum and difference are 7 x 8.
+            const TMatica& A = tag == 3 ? m->A77 : m->A78;
+            Holy(R, MaxR, MaxS, rezim).U.DveMatice(op, A, m->B78, MaxR);
             benchmark::DoNotOptimize(R);
         });
     }
@@ -355,8 +380,7 @@ void RegistrujCisla() {
         benchmark::DoNotOptimize(p);
         for (auto _ : state)
             for (double x : *cisla) {
-                benchmark::DoNotOptimize(
-                    std::to_chars(buf, buf + sizeof buf, zorvik::TForm1::Zmoduluj(p, std::trunc(x))).ptr);
+                benchmark::DoNotOptimize(std::to_chars(buf, buf + sizeof buf, zorvik::Zmoduluj(p, std::trunc(x))).ptr);
                 benchmark::ClobberMemory();
             }
         state.SetItemsProcessed(state.iterations() * n);
@@ -379,7 +403,7 @@ void RegistrujCisla() {
         for (auto _ : state)
             for (double x : *cisla) {
                 char buf[16];
-                const auto r = std::to_chars(buf, buf + sizeof buf, zorvik::TForm1::Zmoduluj(p, std::trunc(x)));
+                const auto r = std::to_chars(buf, buf + sizeof buf, zorvik::Zmoduluj(p, std::trunc(x)));
                 benchmark::DoNotOptimize(std::string(buf, r.ptr));
             }
         state.SetItemsProcessed(state.iterations() * n);

@@ -1,29 +1,38 @@
 // The pocket-calculator operations between two matrices: "+", "-", "x", "="
 // and "C". The first operand waits in Matica, the second is read into Zaloha.
-#include <string>
-
 #include "calculator/Texty.h"
 #include "workspace/Form1.h"
-#include "workspace/Texty.h"
 
 namespace zorvik {
 
 namespace {
 
-namespace T = TextyKalkulacky;
+using C = TCakajucaOperacia;
 
-enum Operacia { Sucet = 1, Rozdiel = 2, Sucin = 3 };
+TOperacia Operacia(C cakajuca) {
+    switch (cakajuca) {
+    case C::Sucet:
+        return TOperacia::Sucet;
+    case C::Rozdiel:
+        return TOperacia::Rozdiel;
+    case C::Sucin:
+        return TOperacia::Sucin;
+    case C::Ziadna:
+        break;
+    }
+    return TOperacia::Ziadna;
+}
 
 } // namespace
 
 void TForm1::BtnPlusClick(const TKey& Sender) {
-    const int operacia = Sender.Tag;
-    if (operacia < Sucet || operacia > Sucin) return;
+    if (Sender.Tag < static_cast<int>(C::Sucet) || Sender.Tag > static_cast<int>(C::Sucin)) return;
+    const auto operacia = static_cast<C>(Sender.Tag);
 
     // The second factor would need more rows than a matrix can have. Refused
     // before anything is touched, so a pending operation and its log survive.
-    if (operacia == Sucin && PocetStlpcov > MaxRiadkov) {
-        Sprava(Ikona::Warning, T::SucinNadpis, T::SucinPrilisStlpcov);
+    if (operacia == C::Sucin && PocetStlpcov > MaxRiadkov) {
+        Sprava(Ikona::Warning, TextyKalkulacky::SucinNadpis, TextyKalkulacky::SucinPrilisStlpcov);
         return;
     }
 
@@ -32,8 +41,10 @@ void TForm1::BtnPlusClick(const TKey& Sender) {
     UlozZalohu(Matica);
     // A pending operation is replaced: the matrix just read is the new first operand.
     CakajucaOperacia = operacia;
+    auto zapis = ZapisDoLogu();
+    Uprava(Matica, zapis).Zacni(Operacia(operacia));
 
-    if (operacia == Sucin) {
+    if (operacia == C::Sucin) {
         StringGrid1.Tag = PocetRiadkov;
         PocetRiadkov = PocetStlpcov;
         ZmenRozmer(PocetRiadkov, PocetStlpcov);
@@ -41,90 +52,38 @@ void TForm1::BtnPlusClick(const TKey& Sender) {
     for (int r = 0; r < MaxRiadkov; ++r)
         for (int c = 0; c < MaxStlpcovUI; ++c)
             StringGrid1.SetCell(c, r, {});
-
-    Log(std::string(T::NadpisDveMatice[operacia - 1]));
-    Log(std::string(Texty::Ciara));
-    switch (operacia) {
-    case Sucet:
-        Log(std::string(T::VyzvaSucet));
-        break;
-    case Rozdiel:
-        Log(std::string(T::VyzvaRozdiel));
-        break;
-    default:
-        Log(std::string(T::VyzvaSucin1));
-        Log(std::string(T::VyzvaSucin2));
-        break;
-    }
-    Log("");
-    Log(std::string(T::VyzvaZrusenie));
     DajFokus("StringGrid1");
 }
 
 void TForm1::BtnRovnaSaClick() {
     Udalost([&] {
-        if (CakajucaOperacia == 0) return;
+        if (CakajucaOperacia == C::Ziadna) return;
         // A failed read keeps the operation pending; Zaloha still holds the
         // first operand as the undo copy.
         if (!NacitajMaticu(Zaloha, true)) return;
-        BtnSpat.Enabled = true;
-        ZalohaRiadkov = PocetRiadkov;
-        ZalohaStlpcov = PocetStlpcov;
+        PotvrdZalohu();
+        // B has as many rows as A has columns; a product has the rows of A.
         const int n = PocetRiadkov;
+        const bool sucin = CakajucaOperacia == C::Sucin;
+        const int riadky = sucin ? StringGrid1.Tag : PocetRiadkov;
 
-        const TMatica& A = Matica;
-        const TMatica& B = Zaloha;
-        TMatica R;
-        switch (CakajucaOperacia) {
-        case Sucet:
-            for (int i = 1; i <= PocetRiadkov; ++i)
-                for (int j = 1; j <= PocetStlpcov; ++j)
-                    R(i, j) = Uloz(static_cast<Extended>(A(i, j)) + static_cast<Extended>(B(i, j)));
-            break;
-        case Rozdiel:
-            for (int i = 1; i <= PocetRiadkov; ++i)
-                for (int j = 1; j <= PocetStlpcov; ++j)
-                    R(i, j) = Uloz(static_cast<Extended>(A(i, j)) - static_cast<Extended>(B(i, j)));
-            break;
-        default:
-            PocetRiadkov = StringGrid1.Tag;
+        TMatica R{};
+        auto zapis = ZapisDoLogu();
+        TUprava U(R, riadky, PocetStlpcov, Mod(), zapis);
+        U.DveMatice(Operacia(CakajucaOperacia), Matica, Zaloha, n);
+
+        if (sucin) {
+            PocetRiadkov = riadky;
             ZmenRozmer(PocetRiadkov, PocetStlpcov);
-            for (int i = 1; i <= PocetRiadkov; ++i) {
-                for (int j = 1; j <= PocetStlpcov; ++j) {
-                    // The running sum is a double: each product and addition is
-                    // formed in extended precision and the sum rounded after
-                    // every addition, not once at the end.
-                    double s = 0;
-                    for (int k = 1; k <= n; ++k)
-                        s = Uloz(static_cast<Extended>(s) +
-                                 static_cast<Extended>(A(i, k)) * static_cast<Extended>(B(k, j)));
-                    R(i, j) = s;
-                }
-            }
-            break;
-        }
-
-        Log(std::string(Texty::Ciara));
-        if (Zvysky() && CakajucaOperacia == Rozdiel) {
-            Log(std::string(T::OdcitanieNedefinovane));
-            Log(std::string(T::NadPolomZvyskov));
-            Log("");
-            Log(std::string(T::DoplnokPrvkov1));
-            Log(std::string(T::DoplnokPrvkov2));
-            Log(std::string(T::DoplnokPrvkov3));
-        } else {
-            // Residue sums and products are defined over the field, so they
-            // close like the real ones.
-            Log(std::string(T::Hotovo));
         }
         VypisMaticu(R);
-        CakajucaOperacia = 0;
+        CakajucaOperacia = C::Ziadna;
     });
 }
 
 void TForm1::BtnCClick() {
     ListBox1.Clear();
-    CakajucaOperacia = 0;
+    CakajucaOperacia = C::Ziadna;
 }
 
 } // namespace zorvik

@@ -1,20 +1,17 @@
-// Gaussian elimination of an augmented matrix, its row simplification and the
-// separator lines drawn over the grid afterwards.
+// Gaussian elimination of an augmented matrix and its row simplification.
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <string>
 #include <utility>
 
-#include "engine/Texty.h"
-#include "workspace/Form1.h"
+#include "engine/Uprava.h"
+#include "workspace/Aritmetika.h"
+#include "workspace/Modulo.h"
 
 namespace zorvik {
-
-namespace T = TextyMotora;
 
 namespace {
 
@@ -23,17 +20,17 @@ constexpr Extended Mierka = 10000; // four decimal places
 
 } // namespace
 
-bool TForm1::ZmenVeduciPrvokGEM(TMatica& A, int a, int b) {
+bool TUprava::ZmenVeduciPrvokGEM(int a, int b) {
     if (std::fabs(A(a, b)) == 1) return true;
     for (int r = a + 1; r <= PocetRiadkov; ++r)
         if (std::fabs(A(r, b)) == 1) {
-            PrehodRiadky(A, r, a);
+            PrehodRiadky(r, a);
             return true;
         }
     if (A(a, b) == 0)
         for (int r = a + 1; r <= PocetRiadkov; ++r)
             if (A(r, b) != 0) {
-                PrehodRiadky(A, r, a);
+                PrehodRiadky(r, a);
                 return true;
             }
     return A(a, b) != 0;
@@ -107,11 +104,6 @@ template <class Cele> Cele Euklid(Cele X, Cele Y) {
 // left alone. The divisor depends on the row's values only, so a row that is
 // still the same needs no new search; GEM simplifies at every step, and most
 // rows above the pivot no longer change.
-struct NezmeneneRiadky {
-    std::array<std::array<double, MaxStlpcov>, MaxRiadkov> Hodnoty;
-    std::array<bool, MaxRiadkov> Platne{};
-};
-
 const double* Riadok(const TMatica& A, int i) { return &A.Prvky[static_cast<std::size_t>((i - 1) * MaxStlpcov)]; }
 
 // The search on the two scaled magnitudes: their common value, or -1 when the
@@ -156,14 +148,17 @@ Delitel Dalsi(Delitel d, double y) {
 
 } // namespace
 
-double TForm1::NajdiDelitela(double x, double y) { return HodnotaDelitela(Dalsi({x, -1}, y)); }
+struct TUprava::NezmeneneRiadky {
+    std::array<std::array<double, MaxStlpcov>, MaxRiadkov> Hodnoty;
+    std::array<bool, MaxRiadkov> Platne{};
+};
 
-namespace {
+double TUprava::NajdiDelitela(double x, double y) { return HodnotaDelitela(Dalsi({x, -1}, y)); }
 
-void Zjednodus(TForm1& F, TMatica& A, int n, NezmeneneRiadky* pamat) {
-    if (F.RozsirenaMatica || F.Zvysky()) return;
+void TUprava::Zjednodus(int n, NezmeneneRiadky* pamat) {
+    if (RozsirenaMatica || Mod.Zvysky) return;
     const auto velkost = static_cast<std::size_t>(n) * sizeof(double);
-    for (int i = 1; i <= F.PocetRiadkov; ++i) {
+    for (int i = 1; i <= PocetRiadkov; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         if (pamat && pamat->Platne[k] && std::memcmp(pamat->Hodnoty[k].data(), Riadok(A, i), velkost) == 0) continue;
         double d;
@@ -187,16 +182,18 @@ void Zjednodus(TForm1& F, TMatica& A, int n, NezmeneneRiadky* pamat) {
         if (pamat) pamat->Platne[k] = false;
         for (int c = 1; c <= n; ++c)
             A(i, c) = Uloz(static_cast<Extended>(A(i, c)) / d);
-        F.Log({});
-        F.Log(T::VetaRiadok(i, T::SomPredelil, F.ReToStr(d, 5)));
+        TKrok krok = Novy(TDruhKroku::DelenieRiadku);
+        krok.Riadok = i;
+        krok.Delitel = d;
+        krok.OdStlpca = 1;
+        krok.DoStlpca = n;
+        Povedz(krok);
     }
 }
 
-} // namespace
+void TUprava::ZjednodusRiadky(int n) { Zjednodus(n, nullptr); }
 
-void TForm1::ZjednodusRiadky(TMatica& A, int n) { Zjednodus(*this, A, n, nullptr); }
-
-int TForm1::HodnostNerozsirenej(const TMatica& A) const {
+int TUprava::HodnostNerozsirenej() const {
     int h = 0;
     for (int i = 1; i <= PocetRiadkov; ++i) {
         // A sum of magnitudes is zero only when every term is; an overflow to
@@ -209,60 +206,31 @@ int TForm1::HodnostNerozsirenej(const TMatica& A) const {
     return h;
 }
 
-void TForm1::GEM(TMatica& A) {
+int TUprava::Hodnost() {
+    TKrok krok = Novy(TDruhKroku::Hodnost);
+    krok.Cislo = HodnostNerozsirenej();
+    Povedz(krok);
+    return krok.Cislo;
+}
+
+void TUprava::GEM() {
     NezmeneneRiadky nezmenene;
-    Zjednodus(*this, A, PocetStlpcov, &nezmenene);
+    Zjednodus(PocetStlpcov, &nezmenene);
     // The widened matrix of the inverse is eliminated over its left half only,
     // though every row addition runs across the whole width.
     const int b = RozsirenaMatica ? PocetStlpcov / 2 : PocetStlpcov;
-    const bool zvysky = Zvysky();
-    const int p = Modul();
     for (int i = 1; i <= b - 1; ++i) {
-        if (!zvysky) Zjednodus(*this, A, PocetStlpcov, &nezmenene);
-        Log({});
-        if (i >= PocetRiadkov || !ZmenVeduciPrvokGEM(A, i, i)) continue;
+        if (!Mod.Zvysky) Zjednodus(PocetStlpcov, &nezmenene);
+        TKrok krok = Novy(TDruhKroku::KrokEliminacie);
+        krok.Cislo = i;
+        Povedz(krok);
+        if (i >= PocetRiadkov || !ZmenVeduciPrvokGEM(i, i)) continue;
         for (int j = i + 1; j <= PocetRiadkov; ++j) {
-            if (zvysky) {
-                const int t = NajdiNasobok(p, A(i, i), A(j, i));
-                if (t == 0) continue;
-                for (int c = i; c <= PocetStlpcov; ++c)
-                    A(j, c) = Zmoduluj(p, Uloz(static_cast<Extended>(A(i, c)) * t + A(j, c)));
-                Log(T::VetaPripocital(j, ReToStr(t, 3), i));
-            } else {
-                const double t = Uloz(-(static_cast<Extended>(A(j, i)) / A(i, i)));
-                if (t == 0) continue;
-                // Rounded once per entry; the exact zero tests downstream rely on it.
-                for (int c = i; c <= PocetStlpcov; ++c)
-                    A(j, c) = Uloz(static_cast<Extended>(A(i, c)) * t + A(j, c));
-                Log(T::VetaPripocital(j, ReToStr(t, 3), i));
-            }
+            const double t = Mod.Zvysky ? NajdiNasobok(Mod.Modul, A(i, i), A(j, i))
+                                        : Uloz(-(static_cast<Extended>(A(j, i)) / A(i, i)));
+            if (t != 0) Eliminuj(j, t, i, i, Mod.Zvysky);
         }
     }
-}
-
-void TForm1::NakresliCiary() {
-    constexpr int W = TStringGrid::DefaultColWidth + 1;
-    constexpr int H = TStringGrid::DefaultRowHeight + 1;
-    const int x = (PocetStlpcov - 1) * W;
-    StringGrid1.DrawLine({x, 0, x, PocetRiadkov * H});
-    const int r = HodnostNerozsirenej(Matica);
-    if (r < PocetStlpcov - 1 && r < PocetRiadkov) {
-        StringGrid1.DrawLine({1, r * H, r * W, r * H});
-        StringGrid1.DrawLine({r * W, r * H, r * W, 0});
-    }
-}
-
-void TForm1::BtnGEMClick() {
-    Udalost([&] {
-        if (!ZacniOperaciu()) return;
-        Log(std::string(T::NadpisGEM));
-        Log(std::string(Texty::Ciara));
-        GEM(Matica);
-        VypisMaticu(Matica);
-        // Let the grid show its new texts before anything is drawn over them.
-        Platforma.ProcessMessages();
-        NakresliCiary();
-    });
 }
 
 } // namespace zorvik

@@ -1,23 +1,21 @@
-// Jordan elimination: unit pivots, then clearing above them.
+// Jordan elimination: unit pivots, then clearing above them; and the inverse,
+// which widens the matrix by the unit matrix and runs GEM and JEM on it.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <string>
 
-#include "engine/Texty.h"
-#include "workspace/Form1.h"
+#include "engine/Uprava.h"
+#include "workspace/Aritmetika.h"
+#include "workspace/Modulo.h"
 
 namespace zorvik {
-
-namespace T = TextyMotora;
 
 namespace {
 
 // The smallest c >= 1 whose product with the pivot leaves 1 modulo p.
 int NasobitelModulo(int p, double pivot) {
-    // For a residue pivot this is its inverse, which the multiplier search
-    // finds as the t with t * pivot + (p - 1) = 0 modulo p.
-    if (pivot >= 1 && pivot < p && pivot == std::trunc(pivot)) return TForm1::NajdiNasobok(p, pivot, p - 1);
+    // For a residue pivot this is its inverse.
+    if (pivot >= 1 && pivot < p && pivot == std::trunc(pivot)) return InverznyPrvok(p, static_cast<int>(pivot));
     // Other pivots do not come out of the residue elimination; they get the
     // plain search, bounded by the 8-bit counter.
     for (int c = 1; c <= 255; ++c) {
@@ -29,60 +27,88 @@ int NasobitelModulo(int p, double pivot) {
 
 } // namespace
 
-bool TForm1::JEM(TMatica& A) {
-    const int p = Modul();
-    const bool zvysky = Zvysky();
-    const int m = RozsirenaMatica ? PocetRiadkov : std::min(HodnostNerozsirenej(A), PocetStlpcov - 1);
+bool TUprava::JEM() {
+    const bool zvysky = Mod.Zvysky;
+    const int m = RozsirenaMatica ? PocetRiadkov : std::min(HodnostNerozsirenej(), PocetStlpcov - 1);
 
     for (int i = 1; i <= m; ++i) {
         if (A(i, i) == 0) {
-            Log(std::string(Texty::Ciara));
-            Log(std::string(T::NeviemUpravit));
-            // The widened matrix of the inverse is never shown; its caller
-            // decides what the grid gets.
-            if (!RozsirenaMatica) VypisMaticu(A);
+            TKrok krok = Novy(TDruhKroku::NulovyPivot);
+            krok.Cislo = i;
+            krok.PivotRiadok = i;
+            krok.PivotStlpec = i;
+            Povedz(krok);
             return false;
         }
-        const double c = zvysky ? NasobitelModulo(p, A(i, i)) : Uloz(1 / static_cast<Extended>(A(i, i)));
+        const double c = zvysky ? NasobitelModulo(Mod.Modul, A(i, i)) : Uloz(1 / static_cast<Extended>(A(i, i)));
         if (c == 1) continue;
         for (int col = i; col <= PocetStlpcov; ++col) {
             A(i, col) = Uloz(static_cast<Extended>(A(i, col)) * c);
-            if (zvysky) A(i, col) = Zmoduluj(p, A(i, col));
+            if (zvysky) A(i, col) = Zmoduluj(Mod.Modul, A(i, col));
         }
-        Log({});
-        Log(T::VetaRiadok(i, T::SomVynasobil, ReToStr(c, 3)));
+        TKrok krok = Novy(TDruhKroku::NasobenieRiadku);
+        krok.Riadok = i;
+        krok.PivotRiadok = i;
+        krok.PivotStlpec = i;
+        krok.OdStlpca = i;
+        krok.DoStlpca = PocetStlpcov;
+        krok.Nasobitel = c;
+        krok.Zmodulovane = zvysky;
+        Povedz(krok);
     }
 
     for (int k = m; k >= 2; --k) {
-        Log({});
+        TKrok krok = Novy(TDruhKroku::KrokEliminacie);
+        krok.Cislo = k;
+        Povedz(krok);
         for (int r = k - 1; r >= 1; --r) {
             // Divided by the stored pivot, which in real mode can miss 1 in the
             // last place (49 * (1/49)); residues are left unreduced here and
             // reduced when they are shown.
             const double t = Uloz(-static_cast<Extended>(A(r, k)) / A(k, k));
-            if (t == 0) continue;
-            for (int col = k; col <= PocetStlpcov; ++col)
-                A(r, col) = Uloz(static_cast<Extended>(A(k, col)) * t + A(r, col));
-            Log(T::VetaPripocital(r, ReToStr(t, 3), k));
+            if (t != 0) Eliminuj(r, t, k, k, false);
         }
     }
     return true;
 }
 
-void TForm1::BtnJEMClick() {
-    Udalost([&] {
-        if (!ZacniOperaciu()) return;
-        Log(std::string(T::NadpisJEM));
-        Log(std::string(Texty::Ciara));
-        Log(std::string(T::NaTrojuholnikovu));
-        GEM(Matica);
-        Log({});
-        Log(std::string(T::NaJednotkovu));
-        JEM(Matica);
-        VypisMaticu(Matica);
-        Platforma.ProcessMessages();
-        NakresliCiary();
-    });
+bool TUprava::Inverzna() {
+    const int n = PocetRiadkov;
+    RozsirenaMatica = true;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            A(r, n + c) = r == c ? 1.0 : 0.0;
+    PocetStlpcov = 2 * n;
+    TKrok rozsirenie = Novy(TDruhKroku::Rozsirenie);
+    rozsirenie.Cislo = n;
+    Povedz(rozsirenie);
+
+    ZacniFazu(TFaza::InverznaTrojuholnikova);
+    GEM();
+
+    // With n + 1 columns the count ignores the last one and so looks at
+    // exactly the left half.
+    PocetStlpcov = n + 1;
+    const int h = HodnostNerozsirenej();
+    PocetStlpcov = 2 * n;
+    TKrok hodnost = Novy(TDruhKroku::Hodnost);
+    hodnost.Cislo = h;
+    Povedz(hodnost);
+
+    bool regularna = h == n;
+    if (regularna) {
+        ZacniFazu(TFaza::InverznaJednotkova);
+        // A column without a pivot can leave every row of the left half
+        // non-zero further right; JEM then stops at a zero on the diagonal,
+        // and the matrix is singular after all.
+        regularna = JEM();
+    }
+    TKrok zaver = Novy(regularna ? TDruhKroku::Inverzna : TDruhKroku::Singularna);
+    Povedz(zaver);
+
+    PocetStlpcov = n;
+    RozsirenaMatica = false;
+    return regularna;
 }
 
 } // namespace zorvik

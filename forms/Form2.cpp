@@ -24,10 +24,18 @@ std::optional<int> CisloRiadkuStlpca(std::string_view text) {
     return n;
 }
 
-bool CitaB(int op) { return op == 1 || op == 3 || op == 4 || op == 6; }
-bool CitaX(int op) { return op == 2 || op == 3 || op == 5 || op == 6; }
-bool Riadkova(int op) { return op >= 1 && op <= 3; }
-bool Stlpcova(int op) { return op >= 4 && op <= 6; }
+using O = TElementarnaOperacia;
+
+bool CitaB(O op) {
+    return op == O::VymenaRiadkov || op == O::PripocitanieRiadku || op == O::VymenaStlpcov ||
+           op == O::PripocitanieStlpca;
+}
+bool CitaX(O op) {
+    return op == O::NasobenieRiadku || op == O::PripocitanieRiadku || op == O::NasobenieStlpca ||
+           op == O::PripocitanieStlpca;
+}
+bool Riadkova(O op) { return op == O::VymenaRiadkov || op == O::NasobenieRiadku || op == O::PripocitanieRiadku; }
+bool Stlpcova(O op) { return op == O::VymenaStlpcov || op == O::NasobenieStlpca || op == O::PripocitanieStlpca; }
 
 constexpr std::string_view FokusEdit1 = "Form2.Edit1";
 constexpr std::string_view FokusEdit2 = "Form2.Edit2";
@@ -68,7 +76,8 @@ void TForm2::Edit3KeyPress(const TEdit* Sender, char32_t& Key) const { Form1.Str
 
 void TForm2::Button1Click(const TKey& Sender) {
     Form1.Udalost([&] {
-        const int op = Sender.Tag;
+        if (Sender.Tag < 1 || Sender.Tag > 6) return;
+        const auto op = static_cast<O>(Sender.Tag);
         int a = 0, b = 0;
         double x = 0;
 
@@ -131,12 +140,12 @@ void TForm2::Button1Click(const TKey& Sender) {
             Form1.Sprava(Ikona::Warning, TextyOkien::NadpisESO, TextyOkien::TakyStlpecNie);
             return;
         }
-        if ((op == 1 || op == 3) && b > Form1.PocetRiadkov) {
+        if ((op == O::VymenaRiadkov || op == O::PripocitanieRiadku) && b > Form1.PocetRiadkov) {
             Form1.DajFokus(FokusEdit2);
             Form1.Sprava(Ikona::Warning, TextyOkien::NadpisERO, TextyOkien::TakyRiadokNie);
             return;
         }
-        if ((op == 4 || op == 6) && b > Form1.PocetStlpcov) {
+        if ((op == O::VymenaStlpcov || op == O::PripocitanieStlpca) && b > Form1.PocetStlpcov) {
             Form1.DajFokus(FokusEdit2);
             Form1.Sprava(Ikona::Warning, TextyOkien::NadpisESO, TextyOkien::TakyStlpecNie);
             return;
@@ -151,49 +160,34 @@ void TForm2::Button1Click(const TKey& Sender) {
         Form1.UlozZalohu(M);
         // The grid now holds this operation's matrix, so a pending first operand
         // is gone: the pending operation ends as with every other operation.
-        Form1.CakajucaOperacia = 0;
+        Form1.CakajucaOperacia = TCakajucaOperacia::Ziadna;
 
-        if (Form1.ListBox1.Count() == 0) {
-            Form1.Log(std::string(TextyOkien::ElementarneNadpis));
-            Form1.Log(std::string(Texty::Ciara));
-        }
+        auto zapis = Form1.ZapisDoLogu();
+        TUprava U = Form1.Uprava(M, zapis);
+        // The log keeps what came before; only an empty one gets the heading.
+        if (Form1.ListBox1.Count() == 0) U.Zacni(TOperacia::Elementarne);
 
-        const Extended X = x;
         switch (op) {
-        case 1:
-            Form1.PrehodRiadky(M, a, b);
+        case O::VymenaRiadkov:
+            U.PrehodRiadky(a, b);
             break;
-        case 2:
-            for (int c = 1; c <= Form1.PocetStlpcov; ++c)
-                M(a, c) = Uloz(static_cast<Extended>(M(a, c)) * X);
-            Form1.Log(TextyOkien::RiadokVynasobil(a, Form1.ReToStr(x, 3)));
-            Form1.Log("");
+        case O::NasobenieRiadku:
+            U.VynasobRiadok(a, x);
             break;
-        case 3:
-            for (int c = 1; c <= Form1.PocetStlpcov; ++c)
-                M(a, c) = Uloz(static_cast<Extended>(M(b, c)) * X + static_cast<Extended>(M(a, c)));
-            Form1.Log(TextyOkien::KRiadkuPripocital(a, Form1.ReToStr(x, 3), b));
-            Form1.Log("");
+        case O::PripocitanieRiadku:
+            U.PripocitajNasobokRiadku(a, x, b);
             break;
-        case 4:
-            Form1.PrehodStlpce(M, a, b);
+        case O::VymenaStlpcov:
+            U.PrehodStlpce(a, b);
             break;
-        case 5:
-            for (int r = 1; r <= Form1.PocetRiadkov; ++r)
-                M(r, a) = Uloz(static_cast<Extended>(M(r, a)) * X);
-            Form1.Log(TextyOkien::StlpecVynasobil(a, Form1.ReToStr(x, 3)));
-            Form1.Log("");
+        case O::NasobenieStlpca:
+            U.VynasobStlpec(a, x);
             break;
-        case 6:
-            for (int r = 1; r <= Form1.PocetRiadkov; ++r)
-                M(r, a) = Uloz(static_cast<Extended>(M(r, b)) * X + static_cast<Extended>(M(r, a)));
-            Form1.Log(TextyOkien::KStlpcuPripocital(a, Form1.ReToStr(x, 3), b));
-            Form1.Log("");
-            break;
-        default:
+        case O::PripocitanieStlpca:
+            U.PripocitajNasobokStlpca(a, x, b);
             break;
         }
-
+        Form1.ZnamienkoDet = U.ZnamienkoDet;
         Form1.VypisMaticu(M);
     });
 }

@@ -87,9 +87,7 @@ void TgenerovatFrm::Button1Click() {
     // A grid that holds a complete valid matrix becomes the undo copy; any other
     // grid leaves the undo copy and the undo key as they were.
     if (Form1.NacitajMaticu(Form1.Zaloha, false)) {
-        Form1.BtnSpat.Enabled = true;
-        Form1.ZalohaRiadkov = Form1.PocetRiadkov;
-        Form1.ZalohaStlpcov = Form1.PocetStlpcov;
+        Form1.PotvrdZalohu();
     }
 
     std::uniform_int_distribution<int> hodnota(*od, *po);

@@ -1,7 +1,7 @@
 // The texts of the four tool windows: captions, box texts, step-log sentences
 // and the Help window's topics. The caption "Chyba vstupu" is the main window's
 // (workspace/Texty.h); the maker's name, addresses and version live in
-// forms/Nastavenia.h.
+// workspace/Nastavenia.h.
 #pragma once
 
 #include <array>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/Aplikacia.h"
+#include "workspace/Nastavenia.h"
 
 namespace zorvik::TextyOkien {
 
@@ -47,25 +47,6 @@ inline constexpr std::string_view TakyRiadokNie = "Takýto riadok v matici nie j
 inline constexpr std::string_view TakyStlpecNie = "Takýto stĺpec v matici nie je !    ";
 inline constexpr std::string_view ABRovnake = "Premenné A a B sa nesmú rovnať !    ";
 
-inline constexpr std::string_view ElementarneNadpis = "Elementárne operácie:";
-
-inline std::string RiadokVynasobil(int a, std::string_view x) {
-    return "  Riadok " + std::to_string(a) + " som vynásobil číslom " + std::string(x) + ".";
-}
-inline std::string StlpecVynasobil(int a, std::string_view x) {
-    return "  Stĺpec " + std::to_string(a) + " som vynásobil číslom " + std::string(x) + ".";
-}
-// Unlike the elimination's row-addition sentence: " násobok " without the
-// hyphen and a blank before "riadku.".
-inline std::string KRiadkuPripocital(int a, std::string_view x, int b) {
-    return "  K riadku " + std::to_string(a) + " som pripočítal " + std::string(x) + " násobok " + std::to_string(b) +
-           " riadku.";
-}
-inline std::string KStlpcuPripocital(int a, std::string_view x, int b) {
-    return "  K stĺpcu " + std::to_string(a) + " som pripočítal " + std::string(x) + " násobok " + std::to_string(b) +
-           " stĺpca.";
-}
-
 // ---- generator (generovatFrm) ---------------------------------------------------
 inline constexpr std::string_view GenerovatCaption = "Generovať maticu";
 inline constexpr std::string_view GenerovatLabel1 = "Od:";
@@ -80,7 +61,7 @@ inline constexpr std::string_view OdVacsieAkoDo = "Hodnota \"od\" by mala byť m
 
 // ---- About (Form_vlastnosti) ----------------------------------------------------
 inline constexpr std::string_view VlastnostiCaption = "Zorvik - o programe";
-inline constexpr std::string_view VlastnostiLabel1 = TAplikacia::Title; // the program's name
+inline constexpr std::string_view VlastnostiLabel1 = Nastavenia::Titul; // the program's name
 inline constexpr std::string_view VlastnostiLabel2 = "verzia:";
 inline constexpr std::string_view VlastnostiLabel3 = "dátum verzie:";
 inline constexpr std::string_view VlastnostiLabel4 = "vyrobil:";

@@ -1,6 +1,6 @@
 #include "forms/Vlastnosti.h"
 
-#include "forms/Nastavenia.h"
+#include "workspace/Nastavenia.h"
 
 namespace zorvik {
 

@@ -39,15 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> script{std::string("separator \"") + sep + "\""};
     try {
         session.Play(script.back());
-        soak::Value before = session.State();
-        checker.State(before);
+        // Two states that take turns as the one before and the one after an
+        // action; each is written over in place, keeping its texts' buffers.
+        driver::State states[2];
+        int now = 0;
+        session.State(states[now]);
+        checker.State(states[now]);
         for (int i = 0; i < MaxActions && !source.Exhausted(); ++i) {
+            const driver::State& before = states[now];
+            driver::State& after = states[1 - now];
             const soak::Action a = generator.Next(before);
             script.push_back(a.Line);
             const soak::Events ev = session.Play(a.Line);
-            soak::Value after = session.State();
+            session.State(after);
             checker.Step(a, before, after, ev);
-            before = std::move(after);
+            now = 1 - now;
         }
     } catch (const std::exception& e) {
         Fail(script, e.what());

@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake g++ python3
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick xclip
+  libreoffice-calc-nogui
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils
   fonts-dejavu-core fonts-liberation2
   dpkg-dev file appstream lintian

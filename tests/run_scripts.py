@@ -3,6 +3,9 @@
 
 usage: run_scripts.py DRIVER SCRIPTS_DIR [FILTER...]
 
+A FILTER ending in .zs names one script by its path below SCRIPTS_DIR; any
+other FILTER takes the scripts whose path contains it.
+
 Each NAME.zs beside NAME.out. An expected line is one JSON object; the driver's
 output lines are compared with them in order:
 - {"state": {...}} compares only the members it names; inside an object only the
@@ -11,12 +14,16 @@ output lines are compared with them in order:
 - every other line (box, beep, open) must be equal as a whole;
 - a last line {"exit": N} expects exit status N (default 0).
 Lines of .out that are blank or begin with # are comments.
+Each script is played from a temporary copy of its folder: the files it opens are
+its neighbours, and what it saves goes there.
 """
 import json
 import math
 import pathlib
+import shutil
 import subprocess
 import sys
+import tempfile
 
 
 def same(expected, actual, path):
@@ -67,10 +74,15 @@ def run_one(driver, script):
     exit_expected = 0
     if expected and isinstance(expected[-1], dict) and list(expected[-1]) == ["exit"]:
         exit_expected = expected.pop()["exit"]
-    try:
-        proc = subprocess.run([driver, str(script)], capture_output=True, timeout=60)
-    except subprocess.TimeoutExpired:
-        return "the driver did not finish within 60 s"
+    # Played from a copy of its folder, so that the files a script saves land
+    # beside the files it opens without touching the source tree.
+    with tempfile.TemporaryDirectory() as work:
+        copy = pathlib.Path(work) / "scripts"
+        shutil.copytree(script.parent, copy)
+        try:
+            proc = subprocess.run([driver, str(copy / script.name)], capture_output=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            return "the driver did not finish within 60 s"
     out_lines = [l for l in proc.stdout.decode("utf-8", "replace").splitlines() if l.strip()]
     problems = []
     if proc.returncode != exit_expected:
@@ -108,8 +120,10 @@ def main():
         return 2
     driver, root = sys.argv[1], pathlib.Path(sys.argv[2])
     filters = sys.argv[3:]
+    # A filter that names a script (engine/gem.zs) takes that one alone.
     scripts = sorted(p for p in root.rglob("*.zs")
-                     if not filters or any(f in str(p.relative_to(root)) for f in filters))
+                     if not filters or any(str(p.relative_to(root)) == f if f.endswith(".zs")
+                                           else f in str(p.relative_to(root)) for f in filters))
     if not scripts:
         print("no script ran: none found")
         return 1

@@ -10,9 +10,9 @@ namespace zorvik::qt {
 
 KlavesovyFilter::KlavesovyFilter(QLineEdit* edit, Filter filter, std::function<void()> before)
     : QObject(edit), Edit(edit), Filtr(std::move(filter)), Before(std::move(before)) {
-    // Only typed keys pass the filter. Pasted or dropped text goes in as it
-    // is, as in any edit field; reading the text later refuses what is not a
-    // number, with its warning, and a field with a length of its own keeps it.
+    // Only typed keys pass the filter. A pasted or dropped text is judged
+    // whole instead, by the clipboard's watcher (ui/Schranka.h): filtering it
+    // key by key would turn 1e5 into 15.
     edit->installEventFilter(this);
 }
 

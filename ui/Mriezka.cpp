@@ -41,7 +41,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole) return false;
     std::string text = value.toString().toStdString();
-    Grid.SetCell(index.column(), index.row(), text);
+    Grid.ZmenText(index.column(), index.row(), text);
     auto& cached = Texts[Position(index.column(), index.row())];
     if (cached != text) {
         cached = std::move(text);
@@ -96,24 +96,25 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     edit->setTextMargins(1, 0, 0, 0);
     const QPersistentModelIndex cell(index);
     auto* form = &Form;
-    // The key filter reads the text of the grid's current cell, so the cell
-    // being edited is made current and holds the editor's text.
+    // The key filter judges a key on the text that it is typed into; the cell
+    // being edited is made current, and its text is the editor's already, since
+    // every change of the editor's text is committed through the model.
     new KlavesovyFilter(
         edit,
         [form](char32_t& key, const std::string& text) {
-            const TEdit cell{text};
-            form->StringGrid1KeyPress(&cell, key);
+            const TEdit bunka{text};
+            form->StringGrid1KeyPress(&bunka, key);
         },
-        [form, cell, edit] {
+        [form, cell] {
             if (!cell.isValid()) return;
             form->StringGrid1.Col = cell.column();
             form->StringGrid1.Row = cell.row();
-            form->StringGrid1.SetCell(cell.column(), cell.row(), edit->text().toStdString());
         });
     auto refresh = Refresh;
-    connect(edit, &QLineEdit::textEdited, edit, [form, cell, refresh](const QString& text) {
+    auto* model = View->Model;
+    connect(edit, &QLineEdit::textEdited, edit, [model, cell, refresh](const QString& text) {
         if (!cell.isValid()) return;
-        form->StringGrid1.SetCell(cell.column(), cell.row(), text.toStdString());
+        model->setData(cell, text, Qt::EditRole);
         refresh();
     });
     OpenEditor = edit;
@@ -259,7 +260,9 @@ void GridView::Sync() {
         Form.StringGrid1.RowCount() != Model->rowCount() || Form.StringGrid1.ColCount() != Model->columnCount();
     const bool refocus = reshape && Editor() && Editor()->hasFocus();
     Reshaping = true;
-    if (refocus) setFocus(Qt::OtherFocusReason);
+    // Closed as the view closes an editor, which hands the focus to the view
+    // and writes nothing back: the editor's text may be older than the cell's.
+    if (refocus) emit Delegate->closeEditor(Editor(), QAbstractItemDelegate::NoHint);
     Syncing = true;
     Model->Sync();
     Reshaping = false;

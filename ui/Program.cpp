@@ -6,6 +6,7 @@
 
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
+#include "ui/Schranka.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -59,6 +60,7 @@ Program::Program(ToolWindows made)
     Aplikacia.Form1.Oddelovac = OddelovacLokality();
     Platforma.Refresh = [this] { Refresh(); };
     Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { Refresh(); });
+    Prenos = std::make_unique<Schranka>(*this);
     if (made == ToolWindows::AtStart) {
         // In the program's order of creation.
         Form2.Need();

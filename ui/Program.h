@@ -18,6 +18,7 @@ class TForm2;
 class TForm_vlastnosti;
 class Tform_napoveda;
 class TgenerovatFrm;
+class Schranka;
 
 // What the program sets on the application before it creates its windows.
 void NastavAplikaciu();
@@ -41,6 +42,8 @@ public:
     OnFirstUse<TForm_vlastnosti> Form_vlastnosti;
     OnFirstUse<Tform_napoveda> form_napoveda;
     OnFirstUse<TgenerovatFrm> generovatFrm;
+    // The clipboard, files and drops; it goes before the windows it watches.
+    std::unique_ptr<Schranka> Prenos;
 
     // Shows the models in every window; called after every event.
     void Refresh();

@@ -61,9 +61,10 @@ inline constexpr const char* Podrobnnvodnawebe1 = "Podrobný návod na webe...";
 inline constexpr const char* Oprograme1 = "O programe...";
 
 // What zorvik --help prints.
-inline constexpr const char* Pomoc = "Použitie: zorvik [voľba]\n"
+inline constexpr const char* Pomoc = "Použitie: zorvik [voľba] [súbor]\n"
                                      "\n"
                                      "Maticová kalkulačka, ktorá vypíše postup pri výpočte.\n"
+                                     "Súbor s maticou (CSV alebo text) sa otvorí pri štarte.\n"
                                      "\n"
                                      "Voľby:\n"
                                      "  -h, --help     vypíše tento text a skončí\n"

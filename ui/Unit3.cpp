@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 
 #include "forms/Aplikacia.h"
-#include "forms/Nastavenia.h"
 #include "forms/Texty.h"
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
+#include "workspace/Nastavenia.h"
 
 namespace zorvik::qt {
 

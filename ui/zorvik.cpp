@@ -1,22 +1,24 @@
 // Program start: the application, the core with its windows' models, the five
 // windows in the program's order; the main window alone is shown, and the
-// program ends when it closes. Asked for its version or its options, it answers
-// on the terminal and opens no window.
+// program ends when it closes. A file named on the command line is opened.
+// Asked for its version or its options, it answers on the terminal and opens
+// no window.
 #include <cstdio>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include "forms/Nastavenia.h"
 #include "ui/Program.h"
+#include "ui/Schranka.h"
 #include "ui/Texty.h"
 #include "ui/Unit1.h"
+#include "workspace/Nastavenia.h"
 
 namespace {
 
 // Answers --version and --help before the application exists, since that
-// needs a display. Other arguments are Qt's own (-platform, -style ...).
+// needs a display. Other arguments are a file or Qt's own (-platform ...).
 bool OdpovedzNaTerminali(int argc, char* argv[]) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -47,5 +49,12 @@ int main(int argc, char* argv[]) {
     zorvik::qt::NastavAplikaciu();
     zorvik::qt::Program program;
     program.Form1->show();
+    // zorvik FILE opens a matrix file at start; options are not files.
+    const QStringList argumenty = QApplication::arguments();
+    for (qsizetype i = 1; i < argumenty.size(); ++i)
+        if (!argumenty.at(i).startsWith('-')) {
+            program.Prenos->OtvorMaticu(argumenty.at(i));
+            break;
+        }
     return QApplication::exec();
 }

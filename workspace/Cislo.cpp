@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "workspace/Form1.h"
+#include "workspace/Aritmetika.h"
+#include "workspace/Cislo.h"
+#include "workspace/Modulo.h"
 #include "workspace/Text.h"
 
 namespace zorvik {
@@ -193,19 +195,14 @@ namespace {
 
 } // namespace
 
-std::string TForm1::ReToStr(double x, int decimals) const {
-    if (Zvysky()) {
+std::string ReToStr(double x, int decimals, Rezim mod, char32_t separator) {
+    if (!std::isfinite(x)) throw ArithmeticFault();
+    if (mod.Zvysky) {
         std::string s;
-        PridajCislo(s, Zmoduluj(Modul(), x));
+        PridajCislo(s, Zmoduluj(mod.Modul, x));
         return s;
     }
-    return RealnyText(x, decimals, Oddelovac);
-}
-
-void TForm1::VypisMaticu(const TMatica& M) {
-    for (int r = 1; r <= PocetRiadkov; ++r)
-        for (int c = 1; c <= PocetStlpcov; ++c)
-            StringGrid1.SetCell(c - 1, r - 1, ReToStr(M(r, c), 3));
+    return RealnyText(x, decimals, separator);
 }
 
 } // namespace zorvik

@@ -1,10 +1,7 @@
 #include "workspace/Form1.h"
 
-#include "forms/Form2.h"
-#include "forms/Generovat.h"
-#include "forms/Napoveda.h"
-#include "forms/Nastavenia.h"
-#include "forms/Vlastnosti.h"
+#include "sentences/Vety.h"
+#include "workspace/Nastavenia.h"
 #include "workspace/Texty.h"
 
 namespace zorvik {
@@ -19,7 +16,7 @@ TForm1::TForm1(IPlatforma& platforma) : Platforma(platforma) {
     UpDown3 = {1, 8, 5, true};
     UpDown4 = {2, 97, 5, false};
 
-    BtnVelkost = {"Zmenšiť", true, 1};
+    BtnVelkost = {std::string(Texty::Zmensit), true, 1};
     BtnSpat = {"Späť", false, 0};
     BtnMR = {"MR", false, 0};
     BtnMS = {"MS", true, 0};
@@ -53,7 +50,6 @@ TForm1::TForm1(IPlatforma& platforma) : Platforma(platforma) {
 void TForm1::FormCreate() {
     PocetRiadkov = UpDown2.Position;
     PocetStlpcov = UpDown3.Position;
-    PlatnoMriezky = &StringGrid1;
     RozsirenaMatica = false;
     MeniRozmer = false;
 }
@@ -63,12 +59,12 @@ void TForm1::BtnVelkostClick() {
         ClientWidth = 32 + 523 + 5;
         ClientHeight = 192 + 21 + 5;
         BtnVelkost.Tag = 0;
-        BtnVelkost.Caption = "Zväčšiť";
+        BtnVelkost.Caption = Texty::Zvacsit;
     } else {
         ClientWidth = 564 + 281 + 5;
         ClientHeight = 8 + 313 + 5;
         BtnVelkost.Tag = 1;
-        BtnVelkost.Caption = "Zmenšiť";
+        BtnVelkost.Caption = Texty::Zmensit;
     }
     DajFokus("StringGrid1");
 }
@@ -79,11 +75,11 @@ void TForm1::StringGrid1Exit() {
 }
 
 void TForm1::Elementrneriadkovopercie1Click() {
-    if (Form2) Form2->Visible = true;
+    if (Okna) Okna->Elementrneriadkovopercie1Click();
 }
 
 void TForm1::generovatMaticuClick() {
-    if (generovatFrm) generovatFrm->Visible = true;
+    if (Okna) Okna->generovatMaticuClick();
 }
 
 void TForm1::Vdynavrchu1Click() {
@@ -100,20 +96,17 @@ void TForm1::Koniec1Click() {
     // Closing the main window ends the program; the tool windows go with it.
     Visible = false;
     Ended = true;
-    if (Form2) Form2->Visible = false;
-    if (Form_vlastnosti) Form_vlastnosti->Visible = false;
-    if (form_napoveda) form_napoveda->Visible = false;
-    if (generovatFrm) generovatFrm->Visible = false;
+    if (Okna) Okna->SkryNastroje();
 }
 
 void TForm1::Nvod1Click() {
-    if (form_napoveda) form_napoveda->Visible = true;
+    if (Okna) Okna->Nvod1Click();
 }
 
 void TForm1::Podrobnnvodnawebe1Click() { Platforma.OpenUrl(Nastavenia::NavodNaWebe); }
 
 void TForm1::Oprograme1Click() {
-    if (Form_vlastnosti) Form_vlastnosti->Visible = true;
+    if (Okna) Okna->Oprograme1Click();
 }
 
 void TForm1::Sprava(Ikona icon, std::string_view caption, std::string_view text) {
@@ -129,17 +122,53 @@ void TForm1::DajFokus(std::string_view control) {
 
 void TForm1::UlozZalohu(const TMatica& M) {
     Zaloha = M;
+    PotvrdZalohu();
+}
+
+void TForm1::PotvrdZalohu() {
     ZalohaRiadkov = PocetRiadkov;
     ZalohaStlpcov = PocetStlpcov;
+    ZalohaTexty = TextyBloku();
     BtnSpat.Enabled = true;
+}
+
+std::vector<std::vector<std::string>> TForm1::TextyBloku() const {
+    std::vector<std::vector<std::string>> texty(static_cast<std::size_t>(PocetRiadkov));
+    for (int r = 0; r < PocetRiadkov; ++r)
+        for (int c = 0; c < PocetStlpcov && c < MaxStlpcov; ++c)
+            texty[static_cast<std::size_t>(r)].push_back(StringGrid1.Cell(c, r));
+    return texty;
 }
 
 bool TForm1::ZacniOperaciu() {
     ListBox1.Clear();
     if (!NacitajMaticu(Matica, true)) return false;
     UlozZalohu(Matica);
-    CakajucaOperacia = 0;
+    CakajucaOperacia = TCakajucaOperacia::Ziadna;
     return true;
+}
+
+bool TForm1::ZacniOperaciuStvorcovej(std::string_view nadpis, std::string_view text) {
+    if (PocetRiadkov != PocetStlpcov) {
+        ListBox1.Clear();
+        Sprava(Ikona::Warning, nadpis, text);
+        return false;
+    }
+    return ZacniOperaciu();
+}
+
+void TForm1::VypisMaticu(const TMatica& M) {
+    for (int r = 1; r <= PocetRiadkov; ++r)
+        for (int c = 1; c <= PocetStlpcov; ++c)
+            StringGrid1.SetCell(c - 1, r - 1, ReToStr(M(r, c), 3));
+}
+
+void TZapisDoLogu::Krok(const TKrok& krok) {
+    // The determinant's reduction was only a by-product: its result replaces
+    // the sentences in the log.
+    if (krok.Druh == TDruhKroku::Determinant) Log.Clear();
+    Vety(krok, Oddelovac, Log.Tail());
+    if (Pozorovatel) Pozorovatel->Krok(krok);
 }
 
 void TForm1::ChybaVypoctu() { Sprava(Ikona::Error, Texty::ChybaVypoctuNadpis, Texty::ChybaVypoctuText); }

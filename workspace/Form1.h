@@ -7,18 +7,47 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Krok.h"
+#include "engine/Uprava.h"
 #include "workspace/Aritmetika.h"
+#include "workspace/Cislo.h"
 #include "workspace/Matica.h"
+#include "workspace/Modulo.h"
 #include "workspace/Ovladace.h"
 #include "workspace/Platforma.h"
 
 namespace zorvik {
 
-class TForm2;
-class TForm_vlastnosti;
-class Tform_napoveda;
-class TgenerovatFrm;
+// The application that owns the tool windows: the menu items that only show
+// one of them, and the end of the program, which hides them all.
+class IOkna {
+public:
+    virtual ~IOkna() = default;
+    virtual void Elementrneriadkovopercie1Click() = 0;
+    virtual void generovatMaticuClick() = 0;
+    virtual void Nvod1Click() = 0;
+    virtual void Oprograme1Click() = 0;
+    virtual void SkryNastroje() = 0;
+};
+
+// The pending two-matrix operation; the values are the operator keys' Tags.
+enum class TCakajucaOperacia : std::uint8_t { Ziadna = 0, Sucet = 1, Rozdiel = 2, Sucin = 3 };
+
+// The sink of a handler's routine: every step's sentences go into the step
+// log, and the step itself to the observer, if there is one.
+class TZapisDoLogu final : public IKroky {
+public:
+    TZapisDoLogu(TListBox& log, char32_t oddelovac, IKroky* pozorovatel)
+        : Log(log), Oddelovac(oddelovac), Pozorovatel(pozorovatel) {}
+    void Krok(const TKrok& krok) override;
+
+private:
+    TListBox& Log;
+    char32_t Oddelovac;
+    IKroky* Pozorovatel;
+};
 
 struct TCheckBox {
     bool Checked = false;
@@ -44,11 +73,10 @@ public:
     // The decimal separator of the user's locale; ',' in the Slovak one.
     char32_t Oddelovac = U',';
 
-    // The tool windows, reached through the main window as in the program.
-    TForm2* Form2 = nullptr;
-    TForm_vlastnosti* Form_vlastnosti = nullptr;
-    Tform_napoveda* form_napoveda = nullptr;
-    TgenerovatFrm* generovatFrm = nullptr;
+    // The owner of the tool windows.
+    IOkna* Okna = nullptr;
+    // Told every step of the routines that the handlers run, besides the log.
+    IKroky* Pozorovatel = nullptr;
 
     // ---- workspace ----------------------------------------------------------
     int PocetRiadkov = 4; // 1..7
@@ -57,14 +85,18 @@ public:
     TMatica Zaloha{};
     int ZalohaRiadkov = 0;
     int ZalohaStlpcov = 0;
+    // The texts of the grid that Zaloha was read from, row by row: "Späť"
+    // gives back what was typed, not its rounded number text.
+    std::vector<std::vector<std::string>> ZalohaTexty;
     TMatica Pamat{};
     int PamatRiadkov = 0;
     int PamatStlpcov = 0;
-    int CakajucaOperacia = 0; // 0 none, 1 addition, 2 subtraction, 3 multiplication
-    int ZnamienkoDet = 0;     // +1 or -1; 0 before the first triangular reduction
+    TCakajucaOperacia CakajucaOperacia = TCakajucaOperacia::Ziadna;
+    int ZnamienkoDet = 0; // +1 or -1; 0 before the first triangular reduction
+    // The widened state of the inverse lives in its routine (TUprava); the
+    // workspace's flag stays false between events, as the driver shows.
     bool RozsirenaMatica = false;
     bool MeniRozmer = false;
-    TStringGrid* PlatnoMriezky = nullptr;
 
     // ---- controls -----------------------------------------------------------
     TStringGrid StringGrid1;
@@ -109,14 +141,13 @@ public:
     void StringGrid1KeyPress(const TEdit* Sender, char32_t& Key) const;
 
     // ---- number text, grid output, residue mode -----------------------------
-    std::string ReToStr(double x, int decimals) const;
+    std::string ReToStr(double x, int decimals) const { return zorvik::ReToStr(x, decimals, Mod(), Oddelovac); }
     void VypisMaticu(const TMatica& M);
-    static int Zmoduluj(int p, double x);
-    static bool JePrvocislo(int n);
     void CheckBox1Click();
     void UpDown4Click(Smer Button);
     int Modul() const { return UpDown4.Position; }
     bool Zvysky() const { return CheckBox1.Checked; }
+    Rezim Mod() const { return {Zvysky(), Modul()}; }
 
     // ---- dimension controls -------------------------------------------------
     void ZmenRozmer(int rows, int columns);
@@ -128,28 +159,12 @@ public:
     // One click on an arrow of UpDown1..UpDown4: guard, step, click handler.
     void KlikSpinner(int index, Smer Button);
 
-    // ---- exchanges and pivots ----------------------------------------------
-    void PrehodRiadky(TMatica& A, int r1, int r2);
-    void PrehodStlpce(TMatica& A, int c1, int c2);
-    bool ZmenVeduciPrvok(TMatica& A, int a, int b);
-
-    // ---- triangular form, determinant --------------------------------------
-    void Trojuholnik(TMatica& A);
-    static int NajdiNasobok(int p, double a, double b);
+    // ---- the operations of the engine ---------------------------------------
     void Button1Click();
     void BtnDeterminantClick();
-
-    // ---- Gaussian and Jordan elimination, inverse, transpose -----------------
-    void GEM(TMatica& A);
-    bool ZmenVeduciPrvokGEM(TMatica& A, int a, int b);
-    void ZjednodusRiadky(TMatica& A, int n);
-    static double NajdiDelitela(double x, double y);
-    int HodnostNerozsirenej(const TMatica& A) const;
     void BtnGEMClick();
-    // Answers false when it stopped at a zero pivot.
-    bool JEM(TMatica& A);
     void BtnJEMClick();
-    void NakresliCiary(); // the separator lines of GEM and JEM
+    void NakresliCiary(int hodnost); // the separator lines of GEM and JEM
     void BtnInverznaClick();
     void BtnTransponovanaClick();
 
@@ -167,27 +182,38 @@ public:
     void Sprava(Ikona icon, std::string_view caption, std::string_view text);
     void Pipni();
     void DajFokus(std::string_view control);
-    void Log(std::string line) { ListBox1.Add(std::move(line)); }
-    // Steps 3 of the operation frame: the matrix read becomes the undo copy.
+    // The sink through which a handler's routine writes the step log.
+    TZapisDoLogu ZapisDoLogu() { return {ListBox1, Oddelovac, Pozorovatel}; }
+    // A routine over M with the workspace's counts, mode and sign.
+    TUprava Uprava(TMatica& M, IKroky& kroky) {
+        TUprava u(M, PocetRiadkov, PocetStlpcov, Mod(), kroky);
+        u.ZnamienkoDet = ZnamienkoDet;
+        return u;
+    }
+    // Step 3 of the operation frame: the matrix read becomes the undo copy,
+    // with the texts of the grid it was read from.
     void UlozZalohu(const TMatica& M);
+    // The same for a matrix read straight into Zaloha.
+    void PotvrdZalohu();
+    // The texts of the grid's visible block, row by row.
+    std::vector<std::vector<std::string>> TextyBloku() const;
     // Steps 1 to 4 of the operation frame: clear the log, read the grid into
     // Matica, save the undo copy, forget a pending operation. False when the
     // read failed (its warning has been shown).
     bool ZacniOperaciu();
+    // The frame of an operation on a square matrix: a matrix of another shape
+    // is refused with the box, after the log was cleared and before the read.
+    bool ZacniOperaciuStvorcovej(std::string_view nadpis, std::string_view text);
 
     // The event boundary of every handler that computes: an arithmetic fault
-    // ends the action with the error box, keeps the log lines written so far,
-    // leaves the grid's texts as they were and puts the counts, the grid's
-    // shape and RozsirenaMatica back to where the handler found them.
+    // ends the action with the error box, keeps the log lines written so far
+    // and leaves the grid's texts as they were. The routines change only their
+    // own matrix, and every handler changes the workspace only after the
+    // routine has done its work.
     template <class F> void Udalost(F&& handler) {
-        const int riadky = PocetRiadkov, stlpce = PocetStlpcov;
         try {
             handler();
         } catch (const ArithmeticFault&) {
-            RozsirenaMatica = false;
-            PocetRiadkov = riadky;
-            PocetStlpcov = stlpce;
-            if (StringGrid1.RowCount() != riadky || StringGrid1.ColCount() != stlpce) ZmenRozmer(riadky, stlpce);
             ChybaVypoctu();
         }
     }

@@ -22,4 +22,11 @@ struct TMatica {
     friend bool operator==(const TMatica&, const TMatica&) = default;
 };
 
+// The arithmetic an operation works in: the reals, or the residues modulo the
+// prime Modul (2..97).
+struct Rezim {
+    bool Zvysky = false;
+    int Modul = 0;
+};
+
 } // namespace zorvik

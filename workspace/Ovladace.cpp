@@ -15,6 +15,12 @@ void TStringGrid::SetCell(int col, int row, std::string text) {
     Zmena();
 }
 
+bool TStringGrid::ZmenText(int col, int row, std::string text) {
+    if (Texty[Index(col, row)] == text) return false;
+    SetCell(col, row, std::move(text));
+    return true;
+}
+
 void TStringGrid::SetRowCount(int n) {
     if (n == Riadkov) return;
     Riadkov = n;

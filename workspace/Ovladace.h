@@ -48,6 +48,10 @@ public:
 
     const std::string& Cell(int col, int row) const { return Texty[Index(col, row)]; }
     void SetCell(int col, int row, std::string text);
+    // The one writer of the cell editor: only a real change of the text is
+    // written, so that a key that typed nothing leaves the lines drawn over
+    // the grid. Answers whether the text changed.
+    bool ZmenText(int col, int row, std::string text);
 
     int RowCount() const { return Riadkov; }
     int ColCount() const { return Stlpcov; }
@@ -87,6 +91,9 @@ public:
         ++Vymazani;
     }
     void Add(std::string line) { Riadky.push_back(std::move(line)); }
+    // Lines are only ever appended: the step sentences are written straight
+    // into the end of the list.
+    std::vector<std::string>& Tail() { return Riadky; }
     std::size_t Count() const { return Riadky.size(); }
     std::uint64_t Clears() const { return Vymazani; }
 

@@ -24,7 +24,7 @@ void TForm1::ZmenRozmer(int rows, int columns) {
 bool TForm1::UpDown1Changing() {
     // Degree and rows are fixed while any two-matrix operation awaits its
     // second operand; the changes made by ZmenRozmer itself pass.
-    if (CakajucaOperacia >= 1 && CakajucaOperacia <= 3 && !MeniRozmer) {
+    if (CakajucaOperacia != TCakajucaOperacia::Ziadna && !MeniRozmer) {
         Pipni();
         return false;
     }
@@ -33,7 +33,8 @@ bool TForm1::UpDown1Changing() {
 
 bool TForm1::UpDown3Changing() {
     // A pending multiplication leaves the column count free.
-    if ((CakajucaOperacia == 1 || CakajucaOperacia == 2) && !MeniRozmer) {
+    if ((CakajucaOperacia == TCakajucaOperacia::Sucet || CakajucaOperacia == TCakajucaOperacia::Rozdiel) &&
+        !MeniRozmer) {
         Pipni();
         return false;
     }

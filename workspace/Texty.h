@@ -1,4 +1,5 @@
-// The main window's own texts of reading the grid and of arithmetic faults.
+// The main window's own texts: reading the grid, the boxes of the engine's
+// operations, arithmetic faults. The step log's lines are in sentences/Vety.cpp.
 #pragma once
 
 #include <string_view>
@@ -10,7 +11,19 @@ inline constexpr std::string_view NevyplnenaMatica = "   Nie je vyplnená celá 
 inline constexpr std::string_view NespravnaHodnota = " Nesprávne zadaná hodnota. ";
 inline constexpr std::string_view NepatriDoModulo = "  Hodnota nepatrí do zadaného poľa zvyškových tried (modulo).  ";
 
-inline constexpr std::string_view Ciara = "------------------------------"; // 30 hyphens
+// The two captions of the window-size key.
+inline constexpr std::string_view Zmensit = "Zmenšiť";
+inline constexpr std::string_view Zvacsit = "Zväčšiť";
+
+// The boxes of the engine's operations.
+inline constexpr std::string_view DeterminantNadpisOkna = "Výpočet determinantu";
+inline constexpr std::string_view DeterminantLenStvorcova = "Determinant možno určiť len zo štvorcovej matice !";
+inline constexpr std::string_view InverznaNadpisOkna = "Inverzná matica";
+inline constexpr std::string_view InverznaLenStvorcova = "Inverznú maticu možno určiť len ku štvorcovej matici !";
+inline constexpr std::string_view VysledokNadpisOkna = "Výsledok";
+inline constexpr std::string_view NeexistujeInverzna = "K zadanej matici neexistuje inverzná matica.   ";
+inline constexpr std::string_view TransponovanaNadpisOkna = "Nájsť transponovanú maticu";
+inline constexpr std::string_view NajviacSedemStlpcov = "Matica môže mať najviac 7 stĺpcov";
 
 inline constexpr std::string_view ChybaVypoctuNadpis = "Chyba výpočtu";
 inline constexpr std::string_view ChybaVypoctuText =

@@ -97,7 +97,7 @@ TEST(KalkulackaChybaVypoctu, LeavesTheGridAndTheStateOfBeforeTheComputation) {
             for (int col = 0; col < 2; ++col)
                 c.F.StringGrid1.SetCell(col, r, t.Prvy);
         if (t.OperatorKey == 0) {
-            c.F.CakajucaOperacia = 1;
+            c.F.CakajucaOperacia = TCakajucaOperacia::Sucet;
             c.F.EditKonst.Text = "1E-300";
             c.F.Button6Click(c.F.Button9);
         } else {
@@ -111,7 +111,7 @@ TEST(KalkulackaChybaVypoctu, LeavesTheGridAndTheStateOfBeforeTheComputation) {
         const int rows = t.OperatorKey == 3 ? 2 : 3;
         const char* text = t.OperatorKey == 0 ? t.Prvy : t.Druhy;
         ASSERT_EQ(c.Platforma.Boxy(), std::vector<std::string>{chyba}) << t.Nazov;
-        EXPECT_EQ(c.F.CakajucaOperacia, t.Pending) << t.Nazov;
+        EXPECT_EQ(static_cast<int>(c.F.CakajucaOperacia), t.Pending) << t.Nazov;
         EXPECT_EQ(c.F.PocetRiadkov, rows) << t.Nazov;
         EXPECT_EQ(c.F.StringGrid1.RowCount(), rows) << t.Nazov;
         EXPECT_EQ(c.F.StringGrid1.ColCount(), 2) << t.Nazov;
@@ -130,6 +130,24 @@ TEST(KalkulackaChybaVypoctu, LeavesTheGridAndTheStateOfBeforeTheComputation) {
             EXPECT_EQ(c.F.Matica(3, 2), 1e10);
         }
     }
+}
+
+// "Späť" and "MR" before anything was saved or stored (their keys are then
+// disabled) have no shape to bring back: they leave the grid and its shape as
+// they are instead of giving it no rows or columns.
+TEST(KalkulackaPamat, UndoAndRecallWithNothingSavedChangeNothing) {
+    Kalkulacka c;
+    c.Rozmer(2, 3);
+    c.F.StringGrid1.SetCell(0, 0, "7");
+    const auto revizia = c.F.StringGrid1.Revision();
+    c.F.BtnSpatClick();
+    c.F.BtnMRClick();
+    EXPECT_EQ(c.F.PocetRiadkov, 2);
+    EXPECT_EQ(c.F.PocetStlpcov, 3);
+    EXPECT_EQ(c.F.StringGrid1.RowCount(), 2);
+    EXPECT_EQ(c.F.StringGrid1.ColCount(), 3);
+    EXPECT_EQ(c.F.StringGrid1.Revision(), revizia);
+    EXPECT_EQ(c.F.StringGrid1.Cell(0, 0), "7");
 }
 
 } // namespace

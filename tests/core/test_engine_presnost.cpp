@@ -35,7 +35,7 @@ TEST(NajdiDelitela, CommonDivisorOfFourDecimalPlaces) {
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
-        const double d = TForm1::NajdiDelitela(p.x, p.y);
+        const double d = TUprava::NajdiDelitela(p.x, p.y);
         EXPECT_EQ(d, p.delitel);
     }
 }
@@ -56,7 +56,7 @@ TEST(NajdiNasobok, SmallestMultiplierThatClearsTheEntry) {
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(testing::Message() << "p " << c.p << ": " << c.a << ", " << c.b);
-        EXPECT_EQ(TForm1::NajdiNasobok(c.p, c.a, c.b), c.t);
+        EXPECT_EQ(TUprava::NajdiNasobok(c.p, c.a, c.b), c.t);
     }
 }
 
@@ -67,7 +67,7 @@ TEST(NajdiNasobok, AgreesWithTheSearchForEveryPairOfResidues) {
                 int hladane = -1;
                 for (int t = 0; t < p && hladane < 0; ++t)
                     if ((t * a + b) % p == 0) hladane = t;
-                ASSERT_EQ(TForm1::NajdiNasobok(p, a, b), hladane) << "p " << p << ", a " << a << ", b " << b;
+                ASSERT_EQ(TUprava::NajdiNasobok(p, a, b), hladane) << "p " << p << ", a " << a << ", b " << b;
             }
 }
 
@@ -75,35 +75,38 @@ using Presnost = Motor;
 
 TEST_F(Presnost, TriangularFormLeavesTheRoundingUnderThePivot) {
     Nastav({{3, 6}, {2, 4}});
-    F.Trojuholnik(F.Matica);
-    EXPECT_EQ(F.Matica(2, 1), std::ldexp(1.0, -53));
-    EXPECT_EQ(F.Matica(2, 2), std::ldexp(1.0, -52));
-    EXPECT_EQ(Log(), (std::vector<std::string>{"", "  K riadku 2 som pripočítal -0,667 -násobok 1.riadku.", ""}));
+    U.Trojuholnik();
+    EXPECT_EQ(M(2, 1), std::ldexp(1.0, -53));
+    EXPECT_EQ(M(2, 2), std::ldexp(1.0, -52));
+    // The tiny value is kept as the pivot of step 2: no "no further reduction",
+    // only the routine's conclusion (the sign) after it.
+    EXPECT_EQ(Log(), (std::vector<std::string>{"", "  K riadku 2 som pripočítal -0,667 -násobok 1.riadku.", "",
+                                               "------------------------------"}));
 }
 
 TEST_F(Presnost, GaussianStepStoresThePivotColumnAsComputed) {
     Nastav({{7, 3}, {3, 7}});
-    F.GEM(F.Matica);
+    U.GEM();
     // 7 x (-3/7 as a double) + 3, rounded once.
-    EXPECT_EQ(F.Matica(2, 1), 3 * std::ldexp(1.0, -54));
-    EXPECT_EQ(F.HodnostNerozsirenej(F.Matica), 2);
+    EXPECT_EQ(M(2, 1), 3 * std::ldexp(1.0, -54));
+    EXPECT_EQ(U.HodnostNerozsirenej(), 2);
 }
 
 TEST_F(Presnost, JordanDividesByTheStoredPivot) {
     Nastav({{1, 5, 7}, {0, 49, 1}});
-    EXPECT_TRUE(F.JEM(F.Matica));
-    EXPECT_EQ(F.Matica(2, 2), 0.9999999999999999);
+    EXPECT_TRUE(U.JEM());
+    EXPECT_EQ(M(2, 2), 0.9999999999999999);
     // -5 / 0.9999999999999999 is -(5 + 2^-50); the product with the pivot and
     // the sum with 5 held extended leave -3 x 2^-53 where doubles leave 0.
-    EXPECT_EQ(F.Matica(1, 2), -3 * std::ldexp(1.0, -53));
+    EXPECT_EQ(M(1, 2), -3 * std::ldexp(1.0, -53));
     EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 2 som vynásobil číslom 0,02.", "",
                                                "  K riadku 1 som pripočítal -5 -násobok 2.riadku."}));
 }
 
 TEST_F(Presnost, WidenedMatrixEliminatesTheLeftHalfOnlyButAddsWholeRows) {
     Nastav({{2, 4, 6, 1, 0, 0}, {4, 8, 13, 0, 1, 0}, {6, 12, 21, 0, 0, 1}});
-    F.RozsirenaMatica = true;
-    F.GEM(F.Matica);
+    U.RozsirenaMatica = true;
+    U.GEM();
     // Two steps, no simplification of (2, 4, 6, ...).
     EXPECT_EQ(Log(), (std::vector<std::string>{"", "  K riadku 2 som pripočítal -2 -násobok 1.riadku.",
                                                "  K riadku 3 som pripočítal -3 -násobok 1.riadku.", ""}));
@@ -112,17 +115,17 @@ TEST_F(Presnost, WidenedMatrixEliminatesTheLeftHalfOnlyButAddsWholeRows) {
 
 TEST_F(Presnost, RankCountsRowsOfTheCoefficientPartOnly) {
     Nastav({{0, 0, 5}, {0, 1e-300, 0}, {-0.0, 0, 0}});
-    EXPECT_EQ(F.HodnostNerozsirenej(F.Matica), 1);
+    EXPECT_EQ(U.HodnostNerozsirenej(), 1);
     Nastav({{1e308, 1e308, 0}, {0, 0, 0}});
-    EXPECT_EQ(F.HodnostNerozsirenej(F.Matica), 1); // a sum beyond the range still counts
+    EXPECT_EQ(U.HodnostNerozsirenej(), 1); // a sum beyond the range still counts
     Nastav({{3}, {4}});
-    EXPECT_EQ(F.HodnostNerozsirenej(F.Matica), 0);
+    EXPECT_EQ(U.HodnostNerozsirenej(), 0);
 }
 
 TEST_F(Presnost, ResidueJordanScalesByTheInverseAndLeavesClearedValuesUnreduced) {
     ZapniZvysky(5);
     Nastav({{1, 2, 3}, {0, 3, 1}});
-    EXPECT_TRUE(F.JEM(F.Matica));
+    EXPECT_TRUE(U.JEM());
     EXPECT_EQ(Blok(), (Riadky{{1, 0, -1}, {0, 1, 2}}));
     EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 2 som vynásobil číslom 2.", "",
                                                "  K riadku 1 som pripočítal 3 -násobok 2.riadku."}));
@@ -130,12 +133,15 @@ TEST_F(Presnost, ResidueJordanScalesByTheInverseAndLeavesClearedValuesUnreduced)
 
 TEST_F(Presnost, JordanStopsAtAZeroPivotWithRowsBeforeScaled) {
     Nastav({{2, 4, 1, 1}, {0, 0, 3, 1}, {0, 0, 0, 1}});
-    EXPECT_FALSE(F.JEM(F.Matica));
+    EXPECT_FALSE(U.JEM());
     EXPECT_EQ(Blok(), (Riadky{{1, 2, 0.5, 0.5}, {0, 0, 3, 1}, {0, 0, 0, 1}}));
     EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 1 som vynásobil číslom 0,5.",
                                                "------------------------------", "Túto maticu neviem ďalej upraviť."}));
-    // Not widened: the grid gets the matrix where it stopped.
+    // The handler then shows the matrix where it stopped.
+    Napis({{"2", "4", "1", "1"}, {"0", "0", "3", "1"}, {"0", "0", "0", "1"}});
+    F.BtnJEMClick();
     EXPECT_EQ(F.StringGrid1.Cell(2, 0), "0,5");
+    EXPECT_EQ(LogOkna().back(), "Túto maticu neviem ďalej upraviť.");
 }
 
 } // namespace
@@ -170,7 +176,7 @@ TEST(NajdiDelitela, CountsEverySubtractionLikeTheStepByStepSearch) {
         dvojice.emplace_back(3, 3 * k + 1);
     }
     for (auto [x, y] : dvojice)
-        ASSERT_EQ(TForm1::NajdiDelitela(x, y), DelitelPoJednom(x * 10000LL, y * 10000LL)) << x << ", " << y;
+        ASSERT_EQ(TUprava::NajdiDelitela(x, y), DelitelPoJednom(x * 10000LL, y * 10000LL)) << x << ", " << y;
 }
 
 } // namespace
@@ -219,14 +225,14 @@ TEST(NajdiDelitela, AgreesWithTheProcedureOnValuesOfEveryKind) {
     std::mt19937_64 g(2024);
     for (int i = 0; i < 40000; ++i) {
         const double x = NahodnaHodnota(g), y = NahodnaHodnota(g);
-        const double ocakavane = DelitelDoslovne(x, y), d = TForm1::NajdiDelitela(x, y);
+        const double ocakavane = DelitelDoslovne(x, y), d = TUprava::NajdiDelitela(x, y);
         ASSERT_TRUE(d == ocakavane && std::signbit(d) == std::signbit(ocakavane))
             << std::hexfloat << x << ", " << y << ": " << d << " instead of " << ocakavane;
     }
     // Where the rounding of the scaled value decides: 0.03125 and 0.09375 scale
     // to the exact ties 312.5 and 937.5, which go to the even 312 and 938, whose
     // common divisor is 2; rounding half away (313, 938) would give 1.
-    EXPECT_EQ(TForm1::NajdiDelitela(0.03125, 0.09375), 2.0 / 10000);
+    EXPECT_EQ(TUprava::NajdiDelitela(0.03125, 0.09375), 2.0 / 10000);
     EXPECT_EQ(DelitelDoslovne(0.03125, 0.09375), 2.0 / 10000);
 }
 
@@ -248,9 +254,9 @@ TEST_F(Zjednodusenie, RowsAreDividedByTheDivisorOfTheWholeRow) {
             for (auto& x : ocakavane[0])
                 x = static_cast<double>(static_cast<long double>(x) / d);
         Nastav(riadok);
-        F.ListBox1.Clear();
+        Zapis.Riadky.clear();
         try {
-            F.ZjednodusRiadky(F.Matica, n);
+            U.ZjednodusRiadky(n);
         } catch (const ArithmeticFault&) {
             continue; // a division by a tiny divisor may overflow; that ends the action elsewhere
         }

@@ -51,7 +51,7 @@ TEST_F(Udalosti, InverseStoppedByJordanIsSingularAndWritesNothing) {
     EXPECT_TRUE(F.BtnSpat.Enabled);
     EXPECT_EQ(F.ZalohaStlpcov, 3);
     EXPECT_EQ(F.Zaloha(2, 3), 5);
-    const auto& log = Log();
+    const auto& log = LogOkna();
     ASSERT_GE(log.size(), 5u);
     EXPECT_EQ(
         std::vector<std::string>(log.end() - 5, log.end()),

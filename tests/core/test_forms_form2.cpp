@@ -7,6 +7,7 @@
 
 #include "Zapisovac.h"
 #include "forms/Texty.h"
+#include "sentences/Vety.h"
 #include "workspace/Texty.h"
 
 namespace zorvik {
@@ -120,7 +121,7 @@ TEST(Form2, RefusesInOrderWithItsFocusAndChangesNothing) {
             o.F1.CheckBox1.Checked = true;
             o.F1.UpDown4.Position = 5;
         }
-        o.F1.CakajucaOperacia = 1;
+        o.F1.CakajucaOperacia = static_cast<TCakajucaOperacia>(1);
         const Grid pred = o.Mriezka();
         o.Vykonaj(c.Op, c.A, c.B, c.X);
         EXPECT_EQ(o.Zapis.Udalosti, c.Udalosti);
@@ -128,7 +129,7 @@ TEST(Form2, RefusesInOrderWithItsFocusAndChangesNothing) {
         EXPECT_TRUE(o.F1.ListBox1.Items().empty());
         EXPECT_FALSE(o.F1.BtnSpat.Enabled);
         EXPECT_EQ(o.F1.ZalohaRiadkov, 0);
-        EXPECT_EQ(o.F1.CakajucaOperacia, 1);
+        EXPECT_EQ(static_cast<int>(o.F1.CakajucaOperacia), 1);
     }
 }
 
@@ -139,7 +140,7 @@ TEST(Form2, AddsAMultipleOfARowWithItsOwnSentence) {
     EXPECT_TRUE(o.Zapis.Udalosti.empty());
     EXPECT_EQ(o.Mriezka(), (Grid{{"1", "2"}, {"1,5", "1"}}));
     EXPECT_EQ(o.F1.ListBox1.Items(),
-              (std::vector<std::string>{"Elementárne operácie:", std::string(Texty::Ciara),
+              (std::vector<std::string>{"Elementárne operácie:", std::string(Ciara),
                                         "  K riadku 2 som pripočítal -1,5 násobok 1 riadku.", ""}));
     EXPECT_EQ(o.F1.Zaloha(2, 1), 3.0);
     EXPECT_EQ(o.F1.ZalohaRiadkov, 2);
@@ -185,8 +186,8 @@ TEST(Form2, TwoExchangesLeaveTheMatrixAndTwoSentences) {
     o.Vykonaj(1, "1", "2", "");
     EXPECT_EQ(o.Mriezka(), (Grid{{"1", "2"}, {"3", "4"}}));
     EXPECT_EQ(o.F1.ListBox1.Items(),
-              (std::vector<std::string>{"Elementárne operácie:", std::string(Texty::Ciara),
-                                        "  Prehodil som riadky 1 a 2.", "", "  Prehodil som riadky 1 a 2.", ""}));
+              (std::vector<std::string>{"Elementárne operácie:", std::string(Ciara), "  Prehodil som riadky 1 a 2.", "",
+                                        "  Prehodil som riadky 1 a 2.", ""}));
     o.Vykonaj(4, "2", "1", "");
     EXPECT_EQ(o.Mriezka(), (Grid{{"2", "1"}, {"4", "3"}}));
     EXPECT_EQ(o.F1.ListBox1.Items().back(), "");
@@ -196,7 +197,7 @@ TEST(Form2, TwoExchangesLeaveTheMatrixAndTwoSentences) {
 TEST(Form2, ContinuesALogThatIsNotEmpty) {
     Okno o;
     o.Matica({{"1", "2"}, {"3", "4"}});
-    o.F1.Log("Trojuholníkový tvar:");
+    o.F1.ListBox1.Add("Trojuholníkový tvar:");
     o.Vykonaj(2, "1", "", "3");
     EXPECT_EQ(o.F1.ListBox1.Items(),
               (std::vector<std::string>{"Trojuholníkový tvar:", "  Riadok 1 som vynásobil číslom 3.", ""}));
@@ -236,13 +237,13 @@ TEST(Form2, AnOverflowEndsTheOperationBeforeTheGridIsWritten) {
 TEST(Form2, AGridThatCannotBeReadStopsBeforeTheUndoCopy) {
     Okno o;
     o.Matica({{"1", ""}});
-    o.F1.CakajucaOperacia = 2;
+    o.F1.CakajucaOperacia = static_cast<TCakajucaOperacia>(2);
     o.Vykonaj(2, "1", "", "2");
     EXPECT_EQ(o.Zapis.Udalosti,
               (std::vector<std::string>{Box(Texty::ChybaVstupu, Texty::NevyplnenaMatica), Fokus("StringGrid1")}));
     EXPECT_FALSE(o.F1.BtnSpat.Enabled);
     EXPECT_TRUE(o.F1.ListBox1.Items().empty());
-    EXPECT_EQ(o.F1.CakajucaOperacia, 2);
+    EXPECT_EQ(static_cast<int>(o.F1.CakajucaOperacia), 2);
 }
 
 // The grid now holds the operation's matrix; the first operand is gone, so the
@@ -250,9 +251,9 @@ TEST(Form2, AGridThatCannotBeReadStopsBeforeTheUndoCopy) {
 TEST(Form2, ASuccessfulOperationEndsAPendingTwoMatrixOperation) {
     Okno o;
     o.Matica({{"1", "2"}, {"3", "4"}});
-    o.F1.CakajucaOperacia = 3;
+    o.F1.CakajucaOperacia = static_cast<TCakajucaOperacia>(3);
     o.Vykonaj(1, "1", "2", "");
-    EXPECT_EQ(o.F1.CakajucaOperacia, 0);
+    EXPECT_EQ(static_cast<int>(o.F1.CakajucaOperacia), 0);
 }
 
 TEST(Form2, NumberFieldsTakeOnlyDigitsOneToNine) {

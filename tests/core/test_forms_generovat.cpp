@@ -135,8 +135,8 @@ TEST(Generator, ASeedRepeatsTheGridAndThenMovesOn) {
 TEST(Generator, AValidGridBecomesTheUndoCopy) {
     Okno o;
     o.Matica({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10", "11", "12"}});
-    o.F1.CakajucaOperacia = 1;
-    o.F1.Log("line");
+    o.F1.CakajucaOperacia = static_cast<TCakajucaOperacia>(1);
+    o.F1.ListBox1.Add("line");
     o.Generuj("-3", "3");
     EXPECT_TRUE(o.Zapis.Udalosti.empty());
     EXPECT_TRUE(o.F1.BtnSpat.Enabled);
@@ -146,7 +146,7 @@ TEST(Generator, AValidGridBecomesTheUndoCopy) {
     EXPECT_EQ(o.F1.Zaloha(1, 2), 2.0);
     // The generator computes nothing: the pending operation, the working matrix
     // and the log stay.
-    EXPECT_EQ(o.F1.CakajucaOperacia, 1);
+    EXPECT_EQ(static_cast<int>(o.F1.CakajucaOperacia), 1);
     EXPECT_EQ(o.F1.Matica, TMatica{});
     EXPECT_EQ(o.F1.ListBox1.Items(), std::vector<std::string>{"line"});
     o.OcakavajCeleOdDo(-3, 3);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Zapisovac.h"
-#include "forms/Nastavenia.h"
+#include "workspace/Nastavenia.h"
 
 namespace zorvik {
 namespace {

@@ -172,14 +172,27 @@ TEST(Zmoduluj, ZvyskyCelychAjVelkychHodnot) {
         {89, std::numeric_limits<double>::max(), 83},
     };
     for (const auto& c : pripady)
-        EXPECT_EQ(TForm1::Zmoduluj(c.P, c.X), c.Zvysok) << c.P << " " << c.X;
+        EXPECT_EQ(Zmoduluj(c.P, c.X), c.Zvysok) << c.P << " " << c.X;
+}
+
+// A value that is not finite has no text and no residue: asking for one is an
+// arithmetic fault, whoever asks, so that no caller can show "inf" or a
+// residue of NaN.
+TEST(NekonecnaHodnota, NemaTextAniZvysok) {
+    const double hodnoty[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (double x : hodnoty) {
+        EXPECT_THROW(ReToStr(x, 3, Rezim{}, U','), ArithmeticFault) << x;
+        EXPECT_THROW(ReToStr(x, 3, Rezim{true, 5}, U','), ArithmeticFault) << x;
+        EXPECT_THROW(Zmoduluj(5, x), ArithmeticFault) << x;
+    }
 }
 
 TEST(JePrvocislo, PrvocislaRozsahuZakladu) {
     // 1 and 2 count as prime: no divisor from 2 to n - 1.
     std::string prvocisla;
     for (int n = 1; n <= 97; ++n)
-        if (TForm1::JePrvocislo(n)) prvocisla += std::to_string(n) + " ";
+        if (JePrvocislo(n)) prvocisla += std::to_string(n) + " ";
     EXPECT_EQ(prvocisla, "1 2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 67 71 73 79 83 89 97 ");
 }
 

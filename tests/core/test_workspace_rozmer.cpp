@@ -121,7 +121,7 @@ TEST_F(RozmerTest, StraznikyPocasCakajucejOperacie) {
         {3, false, false, true},
     };
     for (const auto& c : pripady) {
-        Form.CakajucaOperacia = c.Operacia;
+        Form.CakajucaOperacia = static_cast<TCakajucaOperacia>(c.Operacia);
         // Beeps are counted from here on; the boxes stay recorded for the whole test.
         const int pipnutiaPred = Platforma.Pipnutia();
         Form.MeniRozmer = false;

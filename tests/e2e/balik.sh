@@ -46,7 +46,7 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/zo
 [ "$answer" = "zorvik $version" ] || fail "zorvik --version says: $answer"
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/zorvik" --help >"$work/help" ||
     fail "zorvik --help"
-head -n 1 "$work/help" | grep -qx 'Použitie: zorvik \[voľba\]' || fail "zorvik --help says: $(cat "$work/help")"
+head -n 1 "$work/help" | grep -qx 'Použitie: zorvik \[voľba\] \[súbor\]' || fail "zorvik --help says: $(cat "$work/help")"
 
 if command -v lintian >/dev/null; then
     lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true

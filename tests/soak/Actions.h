@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Json.h"
+#include "State.h"
 
 namespace soak {
 
@@ -136,14 +137,14 @@ public:
     Generator(Source& source, char separator, bool allowEnd) : S(source), Sep(separator), AllowEnd(allowEnd) {}
 
     // The next action for the state the program is in now.
-    Action Next(const Value& state) {
+    Action Next(const driver::State& state) {
         if (!Queue.empty()) {
             Action a = std::move(Queue.front());
             Queue.pop_front();
             return a;
         }
-        const int rows = state["rows"].Int(), cols = state["cols"].Int();
-        const int p = state["spinners"]["UpDown4"]["position"].Int();
+        const int rows = state.rows, cols = state.cols;
+        const int p = state.spinners.UpDown4.position;
         const std::uint32_t w = S.Pick(100);
         if (w < 10)
             return CellAction(1 + static_cast<int>(S.Pick(7)), 1 + static_cast<int>(S.Pick(S.Pick(4) ? 8 : 16)),
@@ -152,12 +153,11 @@ public:
             // A whole valid block, so that the operations get past the reading:
             // residues in residue mode, mostly.
             // Usually only the cells that would stop the reading are replaced.
-            const bool residue = state["checked"]["CheckBox1"].Flag() == (S.Pick(10) != 0);
+            const bool residue = state.checked.CheckBox1 == (S.Pick(10) != 0);
             const bool all = S.Pick(5) == 0;
             for (int r = 1; r <= rows; ++r)
                 for (int c = 1; c <= cols; ++c) {
-                    const auto& text =
-                        state["store"][static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)].Str();
+                    const auto& text = state.store[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
                     const auto x = ReadBack(text, Sep);
                     if (all || !x || (residue && !IsResidue(*x, p)))
                         Queue.push_back(CellAction(

@@ -17,6 +17,7 @@
 #include "Actions.h"
 #include "Json.h"
 #include "Oracle.h"
+#include "State.h"
 #include "workspace/Texty.h"
 
 namespace soak {
@@ -30,42 +31,42 @@ public:
     explicit Checker(char separator) : Sep(separator) {}
 
     // The state alone: ranges, the grid's shape and the displays of the counts.
-    void State(const Value& s) const {
-        const int rows = s["rows"].Int(), cols = s["cols"].Int();
-        Require(rows >= 1 && rows <= 7, "PocetRiadkov outside 1..7: " + std::to_string(rows));
-        Require(cols >= 1 && cols <= 8, "PocetStlpcov outside 1..8: " + std::to_string(cols));
-        Require(!s["RozsirenaMatica"].Flag(), "RozsirenaMatica is true between actions");
-        const Value& grid = s["grid"];
-        const Value& store = s["store"];
-        Require(grid.A.size() == static_cast<std::size_t>(rows), "the grid does not have PocetRiadkov rows");
+    void State(const driver::State& s) const {
+        const int rows = s.rows, cols = s.cols;
+        if (rows < 1 || rows > 7) Require(false, "PocetRiadkov outside 1..7: " + std::to_string(rows));
+        if (cols < 1 || cols > 8) Require(false, "PocetStlpcov outside 1..8: " + std::to_string(cols));
+        Require(!s.RozsirenaMatica, "RozsirenaMatica is true between actions");
+        const auto& grid = s.grid;
+        const auto& store = s.store;
+        Require(grid.size() == static_cast<std::size_t>(rows), "the grid does not have PocetRiadkov rows");
         for (int r = 0; r < rows; ++r) {
-            Require(grid[static_cast<std::size_t>(r)].A.size() == static_cast<std::size_t>(cols),
+            Require(grid[static_cast<std::size_t>(r)].size() == static_cast<std::size_t>(cols),
                     "a grid row does not have PocetStlpcov texts");
             for (int c = 0; c < cols; ++c)
                 Require(grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] ==
                             store[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
                         "the grid shows another text than the one it keeps");
         }
-        const Value& texts = s["texts"];
-        Require(texts["Edit2"].Str() == std::to_string(rows), "Edit2 does not show the row count");
-        Require(texts["Edit3"].Str() == std::to_string(cols), "Edit3 does not show the column count");
-        Require(texts["Edit1"].Str() == std::to_string(std::min(rows, cols)), "Edit1 does not show the degree");
-        Require(s["enabled"]["Edit1"].Flag() == (rows == cols), "Edit1 enabled although the matrix is not square");
-        const int zr = s["ZalohaRiadkov"].Int(), zc = s["ZalohaStlpcov"].Int();
+        const auto& texts = s.texts;
+        Require(texts.Edit2 == std::to_string(rows), "Edit2 does not show the row count");
+        Require(texts.Edit3 == std::to_string(cols), "Edit3 does not show the column count");
+        Require(texts.Edit1 == std::to_string(std::min(rows, cols)), "Edit1 does not show the degree");
+        Require(s.enabled.Edit1 == (rows == cols), "Edit1 enabled although the matrix is not square");
+        const int zr = s.ZalohaRiadkov, zc = s.ZalohaStlpcov;
         Require(zr >= 0 && zr <= 7 && zc >= 0 && zc <= 8 && (zr == 0) == (zc == 0), "undo counts out of range");
-        const int pr = s["PamatRiadkov"].Int(), pc = s["PamatStlpcov"].Int();
+        const int pr = s.PamatRiadkov, pc = s.PamatStlpcov;
         Require(pr >= 0 && pr <= 7 && pc >= 0 && pc <= 8 && (pr == 0) == (pc == 0), "memory counts out of range");
-        const int pending = s["pending"].Int();
+        const int pending = s.pending;
         Require(pending >= 0 && pending <= 3, "CakajucaOperacia outside 0..3");
-        const int p = s["spinners"]["UpDown4"]["position"].Int();
+        const int p = s.spinners.UpDown4.position;
         Require(IsPrime(p) && p <= 97, "the base is not a prime 2..97");
-        Require(texts["EditMod"].Str() == std::to_string(p), "EditMod does not show the base");
+        Require(texts.EditMod == std::to_string(p), "EditMod does not show the base");
     }
 
     // One action, from the state before it to the state after it.
-    void Step(const Action& a, const Value& b, const Value& s, const Events& ev) const {
+    void Step(const Action& a, const driver::State& b, const driver::State& s, const Events& ev) const {
         State(s);
-        if (b["ended"].Flag()) {
+        if (b.ended) {
             Require(s == b && ev.Boxes.empty() && ev.Beeps == 0 && ev.Opens == 0,
                     "an action changed something after the program ended");
             return;
@@ -91,29 +92,29 @@ public:
         const bool equals = is({"BtnRovnaSa"});
         const bool form2 = is({"Form2.Button1", "Form2.Button2"});
         const bool generator = is({"generovatFrm.Button1"});
-        const bool spat = is({"BtnSpat"}) && b["enabled"]["BtnSpat"].Flag();
-        const bool mr = is({"BtnMR"}) && b["enabled"]["BtnMR"].Flag();
+        const bool spat = is({"BtnSpat"}) && b.enabled.BtnSpat;
+        const bool mr = is({"BtnMR"}) && b.enabled.BtnMR;
         const bool ms = is({"BtnMS"});
         const bool ce = is({"BtnCE"});
         const bool c = is({"BtnC"});
 
         const bool readingBox = box && IsReadingWarning(*box);
-        const std::string icon = box ? (*box)["icon"].Str() : "";
+        const std::string icon = box ? (*box).at("icon").get_ref<const std::string&>() : "";
         // The tool windows' own refusals change nothing in the main window.
         if (box && !readingBox && icon == "warning" && (form2 || generator))
-            Require(SameExcept(s, b, {"focus", "current"}), "a refusal of a tool window changed the workspace");
+            Require(SameExceptFocus(s, b), "a refusal of a tool window changed the workspace");
 
         // ---- the grid's texts ----
         const bool writesGrid = a.K == Action::Cell || a.K == Action::TypeGrid || ce || frame || transpose || equals ||
                                 form2 || generator || spat || mr;
         if (!writesGrid || box) {
-            Require(s["store"] == b["store"], box ? "a box came with a change of the grid's texts"
-                                                  : "an action that writes no cell changed the grid's texts");
+            Require(s.store == b.store, box ? "a box came with a change of the grid's texts"
+                                            : "an action that writes no cell changed the grid's texts");
         } else if (a.K == Action::Cell || a.K == Action::TypeGrid) {
             int r = a.R, col = a.C;
             if (a.K == Action::TypeGrid) {
-                r = b["current"][0].Int();
-                col = b["current"][1].Int();
+                r = b.current[0];
+                col = b.current[1];
             }
             for (int i = 1; i <= 7; ++i)
                 for (int j = 1; j <= 16; ++j)
@@ -124,82 +125,81 @@ public:
 
         // ---- the counts ----
         const bool setsCounts = a.K == Action::Spin || transpose || is({"BtnKrat"}) || equals || spat || mr;
-        if (!setsCounts || box) Require(s["rows"] == b["rows"] && s["cols"] == b["cols"], "the counts changed");
+        if (!setsCounts || box) Require(s.rows == b.rows && s.cols == b.cols, "the counts changed");
 
         // ---- Matica ----
         const bool readsMatica = frame || transpose || form2;
-        if (!readsMatica || readingBox) Require(s["Matica"] == b["Matica"], "Matica changed");
+        if (!readsMatica || readingBox) Require(s.Matica == b.Matica, "Matica changed");
 
         // ---- the undo copy ----
         const bool savesUndo = (frame && !is({"BtnDeterminant"})) || transpose || equals || form2 || generator;
-        const bool undoChanged = !(s["Zaloha"] == b["Zaloha"]) || !(s["ZalohaRiadkov"] == b["ZalohaRiadkov"]) ||
-                                 !(s["ZalohaStlpcov"] == b["ZalohaStlpcov"]);
+        const bool undoChanged =
+            !(s.Zaloha == b.Zaloha) || !(s.ZalohaRiadkov == b.ZalohaRiadkov) || !(s.ZalohaStlpcov == b.ZalohaStlpcov);
         if (!savesUndo || readingBox) {
             Require(!undoChanged, "the undo copy changed");
         } else if (undoChanged) {
             // The copy is the matrix just read from the grid, with its shape.
-            Require(s["ZalohaRiadkov"] == b["rows"] && s["ZalohaStlpcov"] == b["cols"],
+            Require(s.ZalohaRiadkov == b.rows && s.ZalohaStlpcov == b.cols,
                     "the undo copy does not have the shape of the matrix read");
             const auto read = ReadBlock(b);
             Require(read.has_value(), "the undo copy changed although the grid cannot be read");
-            const int rows = b["rows"].Int(), cols = b["cols"].Int();
+            const int rows = b.rows, cols = b.cols;
             for (int i = 1; i <= 7; ++i)
                 for (int j = 1; j <= 16; ++j) {
-                    const double z = Element(s["Zaloha"], i, j);
+                    const double z = Element(s.Zaloha, i, j);
                     if (i <= rows && j <= cols)
                         Require(SameNumber(z, (*read)[static_cast<std::size_t>((i - 1) * cols + (j - 1))]),
                                 "the undo copy is not the matrix read from the grid");
                     else
-                        Require(SameNumber(z, Element(b["Zaloha"], i, j)) || SameNumber(z, Element(b["Matica"], i, j)),
+                        Require(SameNumber(z, Element(b.Zaloha, i, j)) || SameNumber(z, Element(b.Matica, i, j)),
                                 "the undo copy gained values from nowhere outside its block");
                 }
-            Require(s["enabled"]["BtnSpat"].Flag(), "an undo copy was saved but Späť is disabled");
+            Require(s.enabled.BtnSpat, "an undo copy was saved but Späť is disabled");
         }
-        if (!savesUndo && !spat) Require(s["enabled"]["BtnSpat"] == b["enabled"]["BtnSpat"], "Späť changed its state");
+        if (!savesUndo && !spat) Require(s.enabled.BtnSpat == b.enabled.BtnSpat, "Späť changed its state");
 
         // ---- the memory slot ----
-        const bool memoryChanged = !(s["Pamat"] == b["Pamat"]) || !(s["PamatRiadkov"] == b["PamatRiadkov"]) ||
-                                   !(s["PamatStlpcov"] == b["PamatStlpcov"]);
+        const bool memoryChanged =
+            !(s.Pamat == b.Pamat) || !(s.PamatRiadkov == b.PamatRiadkov) || !(s.PamatStlpcov == b.PamatStlpcov);
         if (!ms || box) {
             Require(!memoryChanged, "the memory slot changed");
-            Require(s["enabled"]["BtnMR"] == b["enabled"]["BtnMR"], "MR changed its state");
+            Require(s.enabled.BtnMR == b.enabled.BtnMR, "MR changed its state");
         } else {
             const auto read = ReadBlock(b);
             Require(read.has_value(), "MS stored a grid that cannot be read");
-            const int rows = b["rows"].Int(), cols = b["cols"].Int();
-            Require(s["PamatRiadkov"].Int() == rows && s["PamatStlpcov"].Int() == cols,
-                    "the memory does not have the grid's shape");
+            const int rows = b.rows, cols = b.cols;
+            Require(s.PamatRiadkov == rows && s.PamatStlpcov == cols, "the memory does not have the grid's shape");
             for (int i = 1; i <= 7; ++i)
                 for (int j = 1; j <= 16; ++j) {
-                    const double m = Element(s["Pamat"], i, j);
+                    const double m = Element(s.Pamat, i, j);
                     if (i <= rows && j <= cols)
                         Require(SameNumber(m, (*read)[static_cast<std::size_t>((i - 1) * cols + (j - 1))]),
                                 "the memory is not the matrix in the grid");
                     else
-                        Require(SameNumber(m, Element(b["Pamat"], i, j)), "MS changed the memory outside its block");
+                        Require(SameNumber(m, Element(b.Pamat, i, j)), "MS changed the memory outside its block");
                 }
-            Require(s["enabled"]["BtnMR"].Flag(), "MS succeeded but MR is disabled");
+            Require(s.enabled.BtnMR, "MS succeeded but MR is disabled");
         }
 
         // ---- the pending operation ----
         const bool setsPending = frame || equals || c || spat || form2;
-        if (!setsPending || readingBox) Require(s["pending"] == b["pending"], "the pending operation changed");
+        if (!setsPending || readingBox) Require(s.pending == b.pending, "the pending operation changed");
         if (icon == "error")
-            Require(s["pending"] == b["pending"] || s["pending"].Int() == 0,
+            Require(s.pending == b.pending || s.pending == 0,
                     "an arithmetic fault left an operation pending that was not");
 
         // ---- the step log ----
         const bool writesLog = frame || transpose || equals || c || spat || form2;
-        if (!writesLog) Require(s["log"] == b["log"], "an action that writes no log line changed the log");
+        if (!writesLog) Require(s.log == b.log, "an action that writes no log line changed the log");
         if (readingBox) {
             if (equals || form2)
-                Require(s["log"] == b["log"], "a refused read changed the log it continues");
+                Require(s.log == b.log, "a refused read changed the log it continues");
             else if (frame || transpose)
-                Require(s["log"].A.empty(), "a refused read left lines in the log");
+                Require(s.log.empty(), "a refused read left lines in the log");
         }
         if (icon == "error" && (equals || form2)) {
-            const auto& old = b["log"].A;
-            const auto& now = s["log"].A;
+            const auto& old = b.log;
+            const auto& now = s.log;
             Require(now.size() >= old.size() && std::equal(old.begin(), old.end(), now.begin()),
                     "an arithmetic fault lost log lines already written");
         }
@@ -213,54 +213,53 @@ public:
             for (int i = 1; i <= 7; ++i)
                 for (int j = 1; j <= 16; ++j)
                     Require(Cell(s, i, j).empty(), "CE left a text in the grid");
-        if (c) Require(s["log"].A.empty() && s["pending"].Int() == 0, "C left the log or the pending operation");
-        if (equals && b["pending"].Int() == 0) Require(s == b, "\"=\" with nothing pending changed the state");
+        if (c) Require(s.log.empty() && s.pending == 0, "C left the log or the pending operation");
+        if (equals && b.pending == 0) Require(s == b, "\"=\" with nothing pending changed the state");
         if (spat) {
-            Require(s["rows"] == b["ZalohaRiadkov"] && s["cols"] == b["ZalohaStlpcov"],
+            Require(s.rows == b.ZalohaRiadkov && s.cols == b.ZalohaStlpcov,
                     "Späť did not bring back the undo copy's shape");
-            BlockShows(s, b["Zaloha"], b, "Späť");
-            Require(s["log"].A.empty() && s["pending"].Int() == 0 && !s["enabled"]["BtnSpat"].Flag(),
+            TextsReadAs(s, b.Zaloha, "Späť");
+            Require(s.log.empty() && s.pending == 0 && !s.enabled.BtnSpat,
                     "Späť left the log, the pending operation or its key");
         }
         if (mr) {
-            Require(s["rows"] == b["PamatRiadkov"] && s["cols"] == b["PamatStlpcov"],
-                    "MR did not bring back the memory's shape");
-            BlockShows(s, b["Pamat"], b, "MR");
-            if (b["pending"].Int() != 0)
-                Require(b["rows"] == b["PamatRiadkov"] && b["cols"] == b["PamatStlpcov"],
+            Require(s.rows == b.PamatRiadkov && s.cols == b.PamatStlpcov, "MR did not bring back the memory's shape");
+            BlockShows(s, b.Pamat, b, "MR");
+            if (b.pending != 0)
+                Require(b.rows == b.PamatRiadkov && b.cols == b.PamatStlpcov,
                         "MR filled a pending operation's grid with a matrix of another shape");
         }
         if (is({"BtnPlus", "BtnMinus", "BtnKrat"})) {
             for (int i = 1; i <= 7; ++i)
                 for (int j = 1; j <= 8; ++j)
                     Require(Cell(s, i, j).empty(), "an operator key left a text in rows 1..7, columns 1..8");
-            if (k == "BtnKrat" && b["cols"].Int() <= 7) {
-                Require(s["pending"].Int() == 3 && s["rows"] == b["cols"] && s["cols"] == b["cols"] &&
-                            s["tags"]["StringGrid1"] == b["rows"],
+            if (k == "BtnKrat" && b.cols <= 7) {
+                Require(s.pending == 3 && s.rows == b.cols && s.cols == b.cols && s.tags.StringGrid1 == b.rows,
                         "\"x\" did not set up the second factor");
             }
         }
         const bool writesNumbers = (frame && !is({"BtnDeterminant", "BtnPlus", "BtnMinus", "BtnKrat"})) || transpose ||
-                                   (equals && b["pending"].Int() != 0) || (form2 && !(s["store"] == b["store"]));
+                                   (equals && b.pending != 0) || (form2 && !(s.store == b.store));
         if (writesNumbers) BlockIsNumbers(s, b);
-        if (is({"BtnDeterminant"}) && !(s["texts"]["EditKonst"] == b["texts"]["EditKonst"]))
-            NumberText(s["texts"]["EditKonst"].Str(), b, "the determinant");
+        if (is({"BtnDeterminant"}) && !(s.texts.EditKonst == b.texts.EditKonst))
+            NumberText(s.texts.EditKonst, b, "the determinant");
     }
 
 private:
+    // The message is a literal, so that a check that holds builds no text:
+    // the checks run after every action of every fuzzed script.
+    static void Require(bool ok, const char* what) {
+        if (!ok) throw Failure(what);
+    }
     static void Require(bool ok, const std::string& what) {
         if (!ok) throw Failure(what);
     }
 
-    static bool SameExcept(const Value& s, const Value& b, std::initializer_list<const char*> skip) {
-        if (s.Keys != b.Keys || s.A.size() != b.A.size()) return false;
-        for (std::size_t i = 0; i < s.A.size(); ++i) {
-            bool skipped = false;
-            for (const char* n : skip)
-                skipped = skipped || s.Keys[i] == n;
-            if (!skipped && !(s.A[i] == b.A[i])) return false;
-        }
-        return true;
+    // The states equal but for the members named.
+    static bool SameExceptFocus(const driver::State& s, driver::State b) {
+        b.focus = s.focus;
+        b.current = s.current;
+        return s == b;
     }
 
     static bool IsPrime(int n) {
@@ -270,26 +269,24 @@ private:
         return true;
     }
 
-    static const std::string& Cell(const Value& s, int r, int c) {
-        return s["store"][static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)].Str();
+    static const std::string& Cell(const driver::State& s, int r, int c) {
+        return s.store[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
     }
-    static double Element(const Value& m, int r, int c) {
-        return m[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)].N;
-    }
+    static double Element(const driver::Matrix& m, int r, int c) { return m(r, c); }
 
     static bool IsReadingWarning(const Value& box) {
-        const std::string& t = box["text"].Str();
-        return box["caption"].Str() == zorvik::Texty::ChybaVstupu &&
+        const std::string& t = box.at("text").get_ref<const std::string&>();
+        return box.at("caption").get_ref<const std::string&>() == zorvik::Texty::ChybaVstupu &&
                (t == zorvik::Texty::NevyplnenaMatica || t == zorvik::Texty::NespravnaHodnota ||
                 t == zorvik::Texty::NepatriDoModulo);
     }
 
     // The block of the grid as the oracle reads it, when every cell is a number
     // (and, in residue mode, a residue).
-    std::optional<std::vector<double>> ReadBlock(const Value& b) const {
-        const int rows = b["rows"].Int(), cols = b["cols"].Int();
-        const bool residue = b["checked"]["CheckBox1"].Flag();
-        const int p = b["spinners"]["UpDown4"]["position"].Int();
+    std::optional<std::vector<double>> ReadBlock(const driver::State& b) const {
+        const int rows = b.rows, cols = b.cols;
+        const bool residue = b.checked.CheckBox1;
+        const int p = b.spinners.UpDown4.position;
         std::vector<double> v;
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= cols; ++c) {
@@ -302,12 +299,12 @@ private:
 
     // The box names the first cell, in reading order, that fails the pass of
     // its text, and every earlier pass found nothing.
-    void ReadingPointsAtOffender(const Value& box, const Value& b, const Value& s) const {
-        const std::string& t = box["text"].Str();
-        const int rows = b["rows"].Int(), cols = b["cols"].Int();
-        const int r0 = s["current"][0].Int(), c0 = s["current"][1].Int();
-        const bool residue = b["checked"]["CheckBox1"].Flag();
-        const int p = b["spinners"]["UpDown4"]["position"].Int();
+    void ReadingPointsAtOffender(const Value& box, const driver::State& b, const driver::State& s) const {
+        const std::string& t = box.at("text").get_ref<const std::string&>();
+        const int rows = b.rows, cols = b.cols;
+        const int r0 = s.current[0], c0 = s.current[1];
+        const bool residue = b.checked.CheckBox1;
+        const int p = b.spinners.UpDown4.position;
         Require(r0 >= 1 && r0 <= rows && c0 >= 1 && c0 <= cols, "the refused read points outside the block");
         const int pass = t == zorvik::Texty::NevyplnenaMatica ? 1 : t == zorvik::Texty::NespravnaHodnota ? 2 : 3;
         for (int r = 1; r <= rows; ++r)
@@ -336,37 +333,49 @@ private:
 
     // A number text as the program writes it: of the grammar and no longer
     // than the grid shows; in residue mode a residue 0..p-1.
-    void NumberText(const std::string& t, const Value& b, const std::string& who) const {
-        if (b["checked"]["CheckBox1"].Flag()) {
-            const int p = b["spinners"]["UpDown4"]["position"].Int();
+    void NumberText(const std::string& t, const driver::State& b, const char* who) const {
+        if (b.checked.CheckBox1) {
+            const int p = b.spinners.UpDown4.position;
             const bool digits = !t.empty() && t.size() <= 2 && t.find_first_not_of("0123456789") == std::string::npos;
-            Require(digits && std::stoi(t) < p, who + " wrote [" + t + "], not a residue");
+            if (!digits || std::stoi(t) >= p) Require(false, who + (" wrote [" + t + "], not a residue"));
             return;
         }
-        Require(ReadBack(t, Sep).has_value(), who + " wrote [" + t + "], not a number");
+        if (!ReadBack(t, Sep)) Require(false, who + (" wrote [" + t + "], not a number"));
         const bool exponent = t.find('E') != std::string::npos;
-        Require(t.size() <= (exponent ? 21u : 23u), who + " wrote [" + t + "], longer than the grid shows");
+        if (t.size() > (exponent ? 21u : 23u)) Require(false, who + (" wrote [" + t + "], longer than the grid shows"));
     }
 
-    void BlockIsNumbers(const Value& s, const Value& b) const {
-        for (int r = 1; r <= s["rows"].Int(); ++r)
-            for (int c = 1; c <= s["cols"].Int(); ++c)
+    void BlockIsNumbers(const driver::State& s, const driver::State& b) const {
+        for (int r = 1; r <= s.rows; ++r)
+            for (int c = 1; c <= s.cols; ++c)
                 NumberText(Cell(s, r, c), b, "the result");
     }
 
     // The block shows the matrix m: each text reads back to its value within
     // the shown decimals (real mode) or is a residue (residue mode).
-    void BlockShows(const Value& s, const Value& m, const Value& b, const std::string& who) const {
-        const bool residue = b["checked"]["CheckBox1"].Flag();
-        for (int r = 1; r <= s["rows"].Int(); ++r)
-            for (int c = 1; c <= s["cols"].Int(); ++c) {
+    void BlockShows(const driver::State& s, const driver::Matrix& m, const driver::State& b, const char* who) const {
+        const bool residue = b.checked.CheckBox1;
+        for (int r = 1; r <= s.rows; ++r)
+            for (int c = 1; c <= s.cols; ++c) {
                 const std::string& t = Cell(s, r, c);
                 NumberText(t, b, who);
                 if (residue) continue;
                 const double x = Element(m, r, c);
                 const double y = *ReadBack(t, Sep);
-                Require(std::fabs(y - x) <= 0.0005 + std::fabs(x) * 1e-14,
-                        who + " shows [" + t + "] for " + std::to_string(x));
+                if (std::fabs(y - x) > 0.0005 + std::fabs(x) * 1e-14)
+                    Require(false, who + (" shows [" + t + "] for " + std::to_string(x)));
+            }
+    }
+
+    // The block gives back the texts that m was read from: each reads to its
+    // value exactly, whatever the mode is now.
+    void TextsReadAs(const driver::State& s, const driver::Matrix& m, const char* who) const {
+        for (int r = 1; r <= s.rows; ++r)
+            for (int c = 1; c <= s.cols; ++c) {
+                const std::string& t = Cell(s, r, c);
+                const auto y = ReadBack(t, Sep);
+                if (!y || !SameNumber(*y, Element(m, r, c)))
+                    Require(false, who + (" shows [" + t + "] for " + std::to_string(Element(m, r, c))));
             }
     }
 

@@ -1,6 +1,6 @@
 // One run of the program through the driver's player: every action's printed
-// boxes, beeps and pages are collected, and the state is read back from the
-// same JSON that zorvik-driver prints for "dump".
+// boxes, beeps and pages are read back from the lines zorvik-driver prints,
+// and the state is the same JSON value that it prints for "dump".
 #pragma once
 
 #include <cstdio>
@@ -38,12 +38,12 @@ public:
         std::size_t start = Read;
         for (std::size_t i = Read; i < Length; ++i) {
             if (Buffer[i] != '\n') continue;
-            const Value v = ParseJson(std::string_view(Buffer + start, i - start));
-            if (const Value* box = v.Find("box"))
-                e.Boxes.push_back(*box);
-            else if (v.Find("beep"))
+            const Value v = Value::parse(std::string_view(Buffer + start, i - start));
+            if (v.contains("box"))
+                e.Boxes.push_back(v.at("box"));
+            else if (v.contains("beep"))
                 ++e.Beeps;
-            else if (v.Find("open"))
+            else if (v.contains("open"))
                 ++e.Opens;
             else
                 throw JsonError("unexpected output line");
@@ -53,11 +53,11 @@ public:
         return e;
     }
 
-    Value State() const {
-        Value root = ParseJson(P->State());
-        if (root.Keys.size() != 1 || root.Keys[0] != "state") throw JsonError("a dump is not {\"state\": ...}");
-        return std::move(root.A[0]);
-    }
+    // What "dump" would print, taken from the player as plain values rather
+    // than printed and parsed again: the checks after every action of a fuzzed
+    // script would otherwise cost most of its time.
+    driver::State State() const { return P->Snapshot(); }
+    void State(driver::State& into) const { P->Snapshot(into); }
 
 private:
     std::FILE* Out = nullptr;

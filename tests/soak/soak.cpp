@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Actions.h"
@@ -51,24 +52,26 @@ int main(int argc, char** argv) {
         script.push_back(std::string("separator \"") + sep + "\"");
         try {
             session.Play(script.back());
-            soak::Value before = session.State();
+            driver::State before = session.State(), after;
             checker.State(before);
             for (long i = 0; i < RunLength && done < actions; ++i, ++done) {
                 const soak::Action a = generator.Next(before);
                 script.push_back(a.Line);
                 const soak::Events ev = session.Play(a.Line);
-                soak::Value after = session.State();
+                session.State(after);
                 checker.Step(a, before, after, ev);
                 boxes += static_cast<long>(ev.Boxes.size());
                 beeps += ev.Beeps;
                 for (const auto& b : ev.Boxes)
-                    faults += b["icon"].Str() == "error";
+                    faults += b.at("icon").get_ref<const std::string&>() == "error";
                 if (a.K == soak::Action::Click && computing.count(a.Control)) {
                     ++keys;
-                    computed += ev.Boxes.empty() && ev.Beeps == 0 && !(after["store"] == before["store"]);
-                    refused += !ev.Boxes.empty() && ev.Boxes[0]["caption"].Str() == "Chyba vstupu";
+                    computed += ev.Boxes.empty() && ev.Beeps == 0 && !(after.store == before.store);
+                    refused +=
+                        !ev.Boxes.empty() && ev.Boxes[0].at("caption").get_ref<const std::string&>() == "Chyba vstupu";
                 }
-                before = std::move(after);
+                // The two states trade places; the next one is written over the older.
+                std::swap(before, after);
             }
         } catch (const std::exception& e) {
             return Report(script, done + 1, e.what());

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -107,6 +108,20 @@ StrazModalnychOkien::StrazModalnychOkien() {
 }
 
 StrazModalnychOkien::~StrazModalnychOkien() { Timer.stop(); }
+
+QString PriecinokSnimok() {
+    const QString dir = qEnvironmentVariable("ZORVIK_SNIMKY", QDir::currentPath() + "/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void UlozSnimku(QWidget* w, const QString& name) {
+    const QString dir = PriecinokSnimok();
+    QApplication::processEvents();
+    const QPixmap pm = w->grab();
+    QVERIFY(!pm.isNull());
+    QVERIFY(pm.save(dir + "/" + name + ".png"));
+}
 
 void Pis(QWidget* w, const QString& keys) {
     for (const QChar ch : keys) {

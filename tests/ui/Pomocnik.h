@@ -101,6 +101,12 @@ protected:
     std::unique_ptr<StrazModalnychOkien> Straz;
 };
 
+// Saves a picture of the widget, for a person to look at, in the folder that
+// ZORVIK_SNIMKY names (else ./screenshots).
+void UlozSnimku(QWidget* w, const QString& name);
+// That folder, made if need be.
+QString PriecinokSnimok();
+
 // Real key presses for each character, Slovak letters included (QTest's own
 // typing knows only Latin-1).
 void Pis(QWidget* w, const QString& keys);

@@ -453,6 +453,11 @@ private slots:
         QCOMPARE(picture.pixelColor(130, 5), QColor(Qt::black));
         QCOMPARE(picture.pixelColor(130, 40), QColor(Qt::black));
         QVERIFY(picture.pixelColor(130, 60) != QColor(Qt::black));
+        // A key that the filter discards types nothing, and the lines stay.
+        E->Napis(0, 0, "a");
+        QCOMPARE(E->M().StringGrid1.Lines().size(), std::size_t{1});
+        QCOMPARE(E->Grid()->viewport()->grab().toImage().pixelColor(130, 5), QColor(Qt::black));
+        QCOMPARE(E->Mriezka(), result);
         // A typed key changes a text, and the lines go.
         E->Napis(0, 0, "5");
         QVERIFY(E->M().StringGrid1.Lines().empty());

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "Pomocnik.h"
-#include "forms/Nastavenia.h"
+#include "workspace/Nastavenia.h"
 
 using namespace zorvik::qt;
 using namespace zorvik::qt::test;

@@ -27,18 +27,7 @@ using namespace zorvik::qt::test;
 
 namespace {
 
-QString Priecinok() {
-    const QString dir = qEnvironmentVariable("ZORVIK_SNIMKY", QDir::currentPath() + "/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void Uloz(QWidget* w, const QString& name) {
-    QApplication::processEvents();
-    const QPixmap pm = w->grab();
-    QVERIFY(!pm.isNull());
-    QVERIFY(pm.save(Priecinok() + "/" + name + ".png"));
-}
+void Uloz(QWidget* w, const QString& name) { UlozSnimku(w, name); }
 
 // The controls placed on one parent must not overlap and must lie inside it.
 void SkontrolujRozlozenie(QWidget* parent) {
@@ -133,7 +122,7 @@ private slots:
         QTest::qWait(200);
         const QRect around(w.frameGeometry().topLeft(), QSize(600, 260));
         const QPixmap screen = w.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
-        QVERIFY(screen.save(Priecinok() + "/main-tooltip.png"));
+        QVERIFY(screen.save(PriecinokSnimok() + "/main-tooltip.png"));
     }
 
     // A menu with its shortcuts and a message box, in the window's font.
@@ -143,13 +132,13 @@ private slots:
         menu->popup(E->W().mapToGlobal(QPoint(60, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTest::qWait(100);
-        QVERIFY(menu->grab().save(Priecinok() + "/menu-napoveda.png"));
+        Uloz(menu, "menu-napoveda");
         menu->close();
         Straz.reset();
         bool saved = false;
         QTimer::singleShot(0, this, [&] {
             if (QWidget* box = QApplication::activeModalWidget()) {
-                if (QTest::qWaitForWindowExposed(box)) saved = box->grab().save(Priecinok() + "/box.png");
+                if (QTest::qWaitForWindowExposed(box)) saved = box->grab().save(PriecinokSnimok() + "/box.png");
                 box->close();
             }
         });

@@ -1,7 +1,9 @@
 // Pasting into the grid's cell editor and the number fields, in every way a
 // desktop offers: Ctrl+V, Shift+Insert, the context menu and the middle
-// button (the X selection, hence a real X server). Pasted text skips the key
-// filter; only a field with a length of its own cuts it.
+// button (the X selection, hence a real X server). A pasted value is not
+// filtered key by key (1e5 stays 1e5): it lands whole when the field then
+// holds a number within its length, and else a box says which of the two it
+// is not and the field keeps its text.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -77,20 +79,28 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<Sposob>("how");
         struct Pole {
             const char* Name;
             const char* Pasted;
             const char* Kept;
+            const char* Box;
         };
-        // The grid and k take any text, longer than eight characters too;
-        // A of the elementary operations keeps one character, the generator's
-        // bound four.
-        const Pole fields[] = {{"StringGrid1", "12,5x", "12,5x"},
-                               {"StringGrid1", "123456789,25", "123456789,25"},
-                               {"EditKonst", "abc-1.5", "abc-1.5"},
-                               {"Form2.Edit1", "34", "3"},
-                               {"generovatFrm.Edit1", "-123456", "-123"}};
+        // The grid and k take 8 characters, A of the elementary operations
+        // one, the generator's bound four.
+        const Pole fields[] = {
+            {"StringGrid1", "12,5x", "", "Vložený text „12,5x“ nie je číslo."},
+            {"StringGrid1", "123456789,25", "", "Vložený text „123456789,25“ je dlhší ako 8 znakov."},
+            {"StringGrid1", "2.5", "2,5", ""},
+            {"StringGrid1", "1e5", "1e5", ""},
+            {"EditKonst", "abc-1.5", "", "Vložený text „abc-1.5“ nie je číslo."},
+            {"EditKonst", "-1.5", "-1,5", ""},
+            {"Form2.Edit1", "34", "", "Vložený text „34“ je dlhší ako 1 znak."},
+            {"Form2.Edit1", "3", "3", ""},
+            {"generovatFrm.Edit1", "-123456", "", "Vložený text „-123456“ je dlhší ako 4 znaky."},
+            {"generovatFrm.Edit1", "-12", "-12", ""},
+        };
         const std::pair<const char*, Sposob> ways[] = {{"Ctrl+V", Sposob::CtrlV},
                                                        {"Shift+Insert", Sposob::ShiftInsert},
                                                        {"context menu", Sposob::KontextoveMenu},
@@ -98,12 +108,14 @@ private slots:
         for (const Pole& f : fields)
             for (const auto& [label, how] : ways)
                 QTest::addRow("%s %s by %s", f.Name, f.Pasted, label)
-                    << QString(f.Name) << QString(f.Pasted) << QString(f.Kept) << how;
+                    << QString(f.Name) << QString::fromUtf8(f.Pasted) << QString::fromUtf8(f.Kept)
+                    << QString::fromUtf8(f.Box) << how;
     }
     void paste() {
         QFETCH(QString, field);
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
+        QFETCH(QString, box);
         QFETCH(Sposob, how);
         QLineEdit* edit = nullptr;
         std::function<std::string()> model;
@@ -133,21 +145,45 @@ private slots:
         Vloz(edit, pasted, how);
         QCOMPARE(edit->text(), kept);
         QCOMPARE(QString::fromStdString(model()), kept);
+        if (box.isEmpty()) {
+            QVERIFY(E->Boxes.empty());
+        } else {
+            QCOMPARE(E->Boxes.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(E->Boxes[0].Text), box);
+            QCOMPARE(E->Boxes[0].Caption, std::string("Chyba vstupu"));
+        }
     }
 
-    // A bad pasted text is caught where the grid is read, with its warning.
-    void badPastedTextIsReportedWhenRead() {
-        E->Spinner("UpDown1", false, 2);
-        E->NapisMaticu({{"1", "2"}, {"3", "4"}});
-        E->KlikNaBunku(1, 0);
+    // A refused paste leaves the cell as the user can go on typing in it.
+    void refusedPasteLeavesTheCellTypable() {
+        E->KlikNaBunku(0, 0);
         QLineEdit* edit = E->Grid()->Editor();
         QVERIFY(edit);
-        Vloz(edit, "3x", Sposob::CtrlV);
-        E->Klik(E->W().BtnGEM);
+        Pis(edit, "12");
+        Vloz(edit, "abc 123456789", Sposob::CtrlV);
         QCOMPARE(E->Boxes.size(), std::size_t(1));
-        QCOMPARE(E->Boxes[0].Text, std::string(zorvik::Texty::NespravnaHodnota));
-        QCOMPARE(E->Grid()->currentIndex(), E->Grid()->model()->index(1, 0));
-        QCOMPARE(E->Mriezka()[1][0], QString("3x"));
+        QCOMPARE(QString::fromStdString(E->Boxes[0].Text),
+                 QString::fromUtf8("Hodnota „abc“ v 1. riadku a 1. stĺpci nie je číslo."));
+        QCOMPARE(edit->text(), QString("12"));
+        Pis(edit, "3");
+        QCOMPARE(E->Mriezka()[0][0], QString("123"));
+    }
+
+    // A value pasted at the caret is judged on the text it gives.
+    void pasteAtTheCaretIsJudgedOnTheWholeText() {
+        E->KlikNaBunku(0, 0);
+        QLineEdit* edit = E->Grid()->Editor();
+        QVERIFY(edit);
+        Pis(edit, "12");
+        edit->setCursorPosition(1);
+        Vloz(edit, ".5", Sposob::CtrlV);
+        QVERIFY(E->Boxes.empty());
+        QCOMPARE(E->Mriezka()[0][0], QString("1,52"));
+        edit->setCursorPosition(4);
+        Vloz(edit, "e", Sposob::CtrlV);
+        QCOMPARE(E->Boxes.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(E->Boxes[0].Text), QString::fromUtf8("Vložený text „1,52e“ nie je číslo."));
+        QCOMPARE(E->Mriezka()[0][0], QString("1,52"));
     }
 };
 

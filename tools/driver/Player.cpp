@@ -1,9 +1,10 @@
 #include "Player.h"
 
+#include <algorithm>
 #include <charconv>
-#include <initializer_list>
+#include <filesystem>
 
-#include "Json.h"
+#include "Subory.h"
 #include "workspace/Text.h"
 
 namespace driver {
@@ -64,48 +65,39 @@ void ApplyKey(std::string& text, char32_t key, int maxLength) {
     zorvik::PridajZnak(text, key);
 }
 
-std::string MatrixJson(const zorvik::TMatica& m) {
-    std::string out = "[";
-    for (int r = 1; r <= zorvik::MaxRiadkov; ++r) {
-        out += r > 1 ? ", [" : "[";
-        for (int c = 1; c <= zorvik::MaxStlpcov; ++c) {
-            if (c > 1) out += ", ";
-            AppendDouble(out, m(r, c));
-        }
-        out += "]";
-    }
-    return out + "]";
-}
-
-std::string IntArray(std::initializer_list<long long> items) {
-    std::string out = "[";
-    for (long long v : items) {
-        if (out.size() > 1) out += ", ";
-        out += std::to_string(v);
-    }
-    out += ']';
-    return out;
-}
-
-std::string SpinnerJson(const zorvik::TUpDown& u) {
-    return Object().Int("position", u.Position).Int("min", u.Min).Int("max", u.Max).Text();
-}
+using Json = nlohmann::ordered_json;
 
 } // namespace
 
-void Recorder::Print(const std::string& line) {
+void Recorder::Print(const Json& value) {
+    // A text that is not UTF-8 (a script may put any bytes into a cell) is
+    // printed with replacement characters rather than refused.
+    const std::string line = value.dump(-1, ' ', false, Json::error_handler_t::replace);
     std::fwrite(line.data(), 1, line.size(), Out);
     std::fputc('\n', Out);
 }
 
 void Recorder::MessageBox(zorvik::Ikona icon, std::string_view caption, std::string_view text) {
-    const auto box = Object().Str("icon", IconName(icon)).Str("caption", caption).Str("text", text).Text();
-    Print(Object().Raw("box", box).Text());
+    Print({{"box", {{"icon", IconName(icon)}, {"caption", caption}, {"text", text}}}});
 }
 
-void Recorder::Beep() { Print(R"({"beep": true})"); }
+void Recorder::Beep() { Print({{"beep", true}}); }
 
-void Recorder::OpenUrl(std::string_view url) { Print(Object().Str("open", url).Text()); }
+void Recorder::OpenUrl(std::string_view url) { Print({{"open", url}}); }
+
+std::string Recorder::Path(std::string_view path) const {
+    const std::filesystem::path p{std::string(path)};
+    return p.is_absolute() ? p.string() : (std::filesystem::path(*Folder) / p).string();
+}
+
+zorvik::TObsahSuboru Recorder::CitajSubor(std::string_view path, std::size_t limit) {
+    if (!Folder) return {};
+    return ReadFile(Path(path), limit);
+}
+
+bool Recorder::ZapisSubor(std::string_view path, std::string_view bytes) {
+    return Folder && WriteFileAtomically(Path(path), bytes);
+}
 
 Player::Player(std::FILE* out) : Rec(out), App(Rec) {}
 
@@ -118,7 +110,7 @@ void Player::Play(std::string_view line) {
 
     if (a == "dump") {
         Arity(t, 1);
-        Rec.Print(State());
+        Rec.Print({{"state", ToJson(Snapshot())}});
         return;
     }
     if (a == "separator") {
@@ -129,8 +121,8 @@ void Player::Play(std::string_view line) {
         f1.Oddelovac = static_cast<char32_t>(s[0]);
         return;
     }
-    static const char* const actions[] = {"seed", "cell", "current", "type",  "text",  "click",
-                                          "up",   "down", "menu",    "topic", "leave", "close"};
+    static const char* const actions[] = {"seed", "cell",  "current", "type",  "text",  "click", "up",   "down",
+                                          "menu", "topic", "leave",   "close", "paste", "copy",  "open", "save"};
     bool known = false;
     for (const char* k : actions)
         known = known || a == k;
@@ -184,7 +176,30 @@ void Player::Play(std::string_view line) {
     } else if (a == "close") {
         Arity(t, 2);
         Close(Word(t, 1));
+    } else if (a == "paste") {
+        Paste(t);
+    } else if (a == "copy") {
+        Arity(t, 1);
+        const auto kopia = App.Prenos.Kopiruj();
+        Rec.Print({{"clipboard", {{"text", kopia.Text}, {"html", kopia.Html}}}});
+    } else if (a == "open") {
+        Arity(t, 2);
+        App.Prenos.OtvorMaticu(Quoted(t, 1));
+    } else if (a == "save") {
+        Arity(t, 2);
+        App.Prenos.UlozMaticu(Quoted(t, 1));
     }
+}
+
+void Player::Paste(const std::vector<Token>& t) {
+    // A pasted value replaces the whole text, as in a cell, which opens with
+    // its text selected.
+    if (t.size() == 2) {
+        App.Prenos.VlozDoMriezky(Quoted(t, 1));
+        return;
+    }
+    Arity(t, 3);
+    App.Prenos.VlozDoPola(Field(Word(t, 1)), Quoted(t, 2));
 }
 
 void Player::Type(const std::string& control, const std::string& keys) {
@@ -197,7 +212,7 @@ void Player::Type(const std::string& control, const std::string& keys) {
             f1.StringGrid1KeyPress(nullptr, key);
             auto text = f1.StringGrid1.Cell(f1.StringGrid1.Col, f1.StringGrid1.Row);
             ApplyKey(text, key, 0);
-            f1.StringGrid1.SetCell(f1.StringGrid1.Col, f1.StringGrid1.Row, std::move(text));
+            f1.StringGrid1.ZmenText(f1.StringGrid1.Col, f1.StringGrid1.Row, std::move(text));
             continue;
         }
         TEdit* edit = nullptr;
@@ -220,23 +235,12 @@ void Player::Type(const std::string& control, const std::string& keys) {
     }
 }
 
-void Player::SetText(const std::string& control, const std::string& text) {
-    TEdit* edit = nullptr;
-    if (control == "EditKonst")
-        edit = &App.Form1.EditKonst;
-    else if (control == "Form2.Edit1")
-        edit = &App.Form2.Edit1;
-    else if (control == "Form2.Edit2")
-        edit = &App.Form2.Edit2;
-    else if (control == "Form2.Edit3")
-        edit = &App.Form2.Edit3;
-    else if (control == "generovatFrm.Edit1")
-        edit = &App.generovatFrm.Edit1;
-    else if (control == "generovatFrm.Edit2")
-        edit = &App.generovatFrm.Edit2;
-    else
-        UnknownControl(control);
-    edit->Text = text;
+void Player::SetText(const std::string& control, const std::string& text) { Field(control).Text = text; }
+
+TEdit& Player::Field(const std::string& control) {
+    TEdit* edit = App.Pole(control);
+    if (!edit) UnknownControl(control);
+    return *edit;
 }
 
 void Player::Click(const std::string& c) {
@@ -351,111 +355,12 @@ void Player::Close(const std::string& window) {
         UnknownControl(window);
 }
 
-std::string Player::State() const {
-    const auto& f1 = App.Form1;
-    const auto& f2 = App.Form2;
-    const auto& g = App.generovatFrm;
-    const auto& grid = f1.StringGrid1;
-
-    std::string block = "[";
-    for (int r = 0; r < f1.PocetRiadkov; ++r) {
-        std::vector<std::string> row;
-        for (int c = 0; c < f1.PocetStlpcov && c < zorvik::MaxStlpcov; ++c)
-            row.push_back(grid.Cell(c, r));
-        block += (r ? ", " : "") + StringArray(row);
-    }
-    block += "]";
-    std::string store = "[";
-    for (int r = 0; r < zorvik::MaxRiadkov; ++r) {
-        std::vector<std::string> row;
-        for (int c = 0; c < zorvik::MaxStlpcov; ++c)
-            row.push_back(grid.Cell(c, r));
-        store += (r ? ", " : "") + StringArray(row);
-    }
-    store += "]";
-    std::string lines = "[";
-    for (const auto& l : grid.Lines()) {
-        if (lines.size() > 1) lines += ", ";
-        lines += IntArray({l.X1, l.Y1, l.X2, l.Y2});
-    }
-    lines += "]";
-
-    const auto texts = Object()
-                           .Str("EditKonst", f1.EditKonst.Text)
-                           .Str("EditMod", f1.EditMod.Text)
-                           .Str("Edit1", f1.Edit1.Text)
-                           .Str("Edit2", f1.Edit2.Text)
-                           .Str("Edit3", f1.Edit3.Text)
-                           .Str("Form2.Edit1", f2.Edit1.Text)
-                           .Str("Form2.Edit2", f2.Edit2.Text)
-                           .Str("Form2.Edit3", f2.Edit3.Text)
-                           .Str("generovatFrm.Edit1", g.Edit1.Text)
-                           .Str("generovatFrm.Edit2", g.Edit2.Text)
-                           .Text();
-    const auto spinners = Object()
-                              .Raw("UpDown1", SpinnerJson(f1.UpDown1))
-                              .Raw("UpDown2", SpinnerJson(f1.UpDown2))
-                              .Raw("UpDown3", SpinnerJson(f1.UpDown3))
-                              .Raw("UpDown4", SpinnerJson(f1.UpDown4))
-                              .Text();
-    const auto enabled = Object()
-                             .Bool("BtnSpat", f1.BtnSpat.Enabled)
-                             .Bool("BtnMR", f1.BtnMR.Enabled)
-                             .Bool("Edit1", f1.Edit1.Enabled)
-                             .Bool("EditMod", f1.EditMod.Enabled)
-                             .Bool("UpDown4", f1.UpDown4.Enabled)
-                             .Text();
-    Object checked;
-    checked.Bool("CheckBox1", f1.CheckBox1.Checked)
-        .Bool("Vdynavrchu2", f1.Vdynavrchu2.Checked)
-        .Bool("Automatickyeditovahodnoty1", f1.Automatickyeditovahodnoty1.Checked);
-    for (int i = 0; i < 6; ++i)
-        checked.Bool("Form2.RadioButton" + std::to_string(i + 1), f2.RadioButton[static_cast<std::size_t>(i)]);
-    const auto tags = Object()
-                          .Int("BtnVelkost", f1.BtnVelkost.Tag)
-                          .Int("StringGrid1", grid.Tag)
-                          .Int("Form2.Button1", f2.Button1.Tag)
-                          .Int("Form2.Button2", f2.Button2.Tag)
-                          .Text();
-    const auto& h = App.form_napoveda;
-    const auto help =
-        Object().Int("topic", h.ItemIndex).Raw("lines", StringArray(h.Lines)).Raw("bold", StringArray(h.Bold)).Text();
-
-    Object s;
-    s.Int("rows", f1.PocetRiadkov)
-        .Int("cols", f1.PocetStlpcov)
-        .Raw("grid", block)
-        .Raw("store", store)
-        .Raw("current", IntArray({grid.Row + 1, grid.Col + 1}));
-    if (f1.Focus.empty())
-        s.Null("focus");
-    else
-        s.Str("focus", f1.Focus);
-    s.Raw("log", StringArray(f1.ListBox1.Items()))
-        .Raw("lines", lines)
-        .Raw("texts", texts)
-        .Raw("spinners", spinners)
-        .Raw("enabled", enabled)
-        .Raw("checked", checked.Text())
-        .Raw("tags", tags)
-        .Raw("captions", Object().Str("BtnVelkost", f1.BtnVelkost.Caption).Text())
-        .Raw("client", IntArray({f1.ClientWidth, f1.ClientHeight}))
-        .Raw("visible", StringArray(App.Viditelne()))
-        .Int("pending", f1.CakajucaOperacia)
-        .Int("sign", f1.ZnamienkoDet)
-        .Raw("Matica", MatrixJson(f1.Matica))
-        .Raw("Zaloha", MatrixJson(f1.Zaloha))
-        .Raw("Pamat", MatrixJson(f1.Pamat))
-        .Int("ZalohaRiadkov", f1.ZalohaRiadkov)
-        .Int("ZalohaStlpcov", f1.ZalohaStlpcov)
-        .Int("PamatRiadkov", f1.PamatRiadkov)
-        .Int("PamatStlpcov", f1.PamatStlpcov)
-        .Raw("help", help)
-        .Bool("ended", f1.Ended)
-        .Bool("stayOnTop", f1.StayOnTop)
-        .Bool("alwaysShowEditor", grid.AlwaysShowEditor)
-        .Bool("RozsirenaMatica", f1.RozsirenaMatica);
-    return Object().Raw("state", s.Text()).Text();
+State Player::Snapshot() const {
+    State s;
+    Snapshot(s);
+    return s;
 }
+
+void Player::Snapshot(State& s) const { TakeSnapshot(App, s); }
 
 } // namespace driver

@@ -1,6 +1,7 @@
 // zorvik-driver: plays a script of user actions on the calculator's model
 // without windows and prints what the user would see.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
 
     driver::Player player(stdout);
+    // Relative paths of `open` and `save` are the script's neighbours.
+    player.SetFolder(argc == 2 ? std::filesystem::absolute(argv[1]).parent_path().string()
+                               : std::filesystem::current_path().string());
     std::string line;
     long number = 0;
     while (std::getline(in, line)) {
@@ -36,6 +40,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "line %ld: %s\n", number, e.what());
             return 2;
         }
+    }
+    // A folder opens like a file and fails at the first read; a script that
+    // cannot be read to its end has not been played.
+    if (in.bad() || !in.eof()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "zorvik-driver: cannot read %s\n", argc == 2 ? argv[1] : "the standard input");
+        return 2;
     }
     return 0;
 }

@@ -1,0 +1,19 @@
+// The one formatter of the step log: the Slovak lines that a step stands for,
+// each sentence written whole in sentences/Vety.cpp as the log shows it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Krok.h"
+
+namespace zorvik {
+
+// Appends the log lines of one step; numbers are shown with the number text
+// of the step's mode and the given decimal separator.
+void Vety(const TKrok& krok, char32_t oddelovac, std::vector<std::string>& riadky);
+
+// The line of 30 hyphens that frames the blocks of the log.
+inline constexpr const char* Ciara = "------------------------------";
+
+} // namespace zorvik

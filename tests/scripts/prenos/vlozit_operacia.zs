@@ -1,0 +1,27 @@
+# A paste while a two-matrix operation waits for its second operand keeps the
+# dimensions that the operation fixes; it may fill the second operand.
+current 1 1
+paste "1\t2\r3\t4"
+down UpDown1
+down UpDown1
+click BtnPlus
+# The addition fixes both dimensions: a block that needs a third column is refused.
+current 2 2
+paste "5 6"
+dump
+# One that fits is the second operand; the empty grid gave no undo copy, so
+# the copy is still the first operand's.
+current 1 1
+paste "10 20\r30 40"
+dump
+click BtnRovnaSa
+dump
+
+# A multiplication fixes only the rows of the second factor.
+click BtnKrat
+current 1 2
+paste "1 2\r3 4"
+dump
+current 2 1
+paste "5\r6"
+dump
