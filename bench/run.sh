@@ -21,11 +21,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 runs=${ZORVIK_BENCH_RUNS:-21}
 platforms=${ZORVIK_BENCH_PLATFORM:-offscreen xvfb}
-parts=${ZORVIK_BENCH_PARTS:-1 2 3}
+parts=${ZORVIK_BENCH_PARTS:-1 2 3 4}
 out="$build/figures"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORVIK_BENCH=ON -DZORVIK_UI=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_start rovnake_widgety prazdne_okno zorvik_spustac klaves_jem >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_bench_postup zorvik_start rovnake_widgety prazdne_okno zorvik_spustac klaves_jem >/dev/null
 mkdir -p "$out"
 bin="$build/bench"
 
@@ -153,6 +153,12 @@ if [[ "$parts" == *3* ]]; then
     else
         echo "not measured: no Xvfb (run scripts/setup.sh)"
     fi
+fi
+if [[ "$parts" == *4* ]]; then
+echo
+echo "== 4. step report (median of 7 repetitions)"
+"$bin/zorvik_bench_postup" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true 2>/dev/null |
+    grep median | tee "$out/postup.txt"
 fi
 echo
 echo "(raw figures in $out)"

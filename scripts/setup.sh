@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake g++ python3
+  build-essential cmake g++ python3 pkg-config
+  libgmp-dev texlive-latex-base
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format

@@ -14,18 +14,25 @@ namespace {
 
 class Zapis {
 public:
-    Zapis(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky)
-        : K(k), Oddelovac(oddelovac), Riadky(riadky) {}
+    Zapis(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky, std::string_view cislo = {})
+        : K(k), Oddelovac(oddelovac), Riadky(riadky), Zadane(cislo) {}
 
     void operator()(const char* riadok) { Riadky.emplace_back(riadok); }
     // A sentence with its numbers. Every one fits the buffer: the longest
     // literal has under 70 bytes, a number text under 26 and an int under 12.
     template <class Veta, class... Casti> void operator()(Veta veta, const Casti&... casti) {
+        // A number given as a text (an exact fraction) has no bound on its length.
+        if (!Zadane.empty()) {
+            Riadky.push_back(fmt::format(veta, Text(casti)...));
+            return;
+        }
         std::array<char, 256> veta_;
         char* koniec = fmt::format_to(veta_.data(), veta, Text(casti)...);
         Riadky.emplace_back(veta_.data(), koniec);
     }
-    std::string Cislo(double x, int decimals = 3) const { return ReToStr(x, decimals, K.Mod, Oddelovac); }
+    std::string Cislo(double x, int decimals = 3) const {
+        return Zadane.empty() ? ReToStr(x, decimals, K.Mod, Oddelovac) : std::string(Zadane);
+    }
 
     const TKrok& K;
 
@@ -35,6 +42,7 @@ private:
 
     char32_t Oddelovac;
     std::vector<std::string>& Riadky;
+    std::string_view Zadane;
 };
 
 // Both residue explanations of a subtraction open with these lines.
@@ -153,8 +161,10 @@ void Faza(Zapis& z) {
 
 } // namespace
 
-void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky) {
-    Zapis z(k, oddelovac, riadky);
+void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky) { Vety(k, oddelovac, riadky, {}); }
+
+void Vety(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky, std::string_view cislo) {
+    Zapis z(k, oddelovac, riadky, cislo);
     switch (k.Druh) {
     case TDruhKroku::Zaciatok:
         Zaciatok(z);

@@ -8,7 +8,7 @@ other FILTER takes the scripts whose path contains it.
 
 Each NAME.zs beside NAME.out. An expected line is one JSON object; the driver's
 output lines are compared with them in order:
-- {"state": {...}} compares only the members it names; inside an object only the
+- {"state": {...}} and {"report": {...}} compare only the members they name; inside an object only the
   keys it names, recursively; arrays and scalars exactly. A number written with a
   fraction (0.0, -0.0) also checks the sign of zero;
 - every other line (box, beep, open) must be equal as a whole;
@@ -97,11 +97,12 @@ def run_one(driver, script):
         except json.JSONDecodeError:
             problems.append(f"output line {i + 1}: not JSON: {out_lines[i]}")
             break
-        if isinstance(exp, dict) and list(exp) == ["state"]:
-            if not isinstance(act, dict) or "state" not in act:
-                problems.append(f"output line {i + 1}: expected a state, got {out_lines[i][:300]}")
+        member = next(iter(exp)) if isinstance(exp, dict) and len(exp) == 1 else None
+        if member in ("state", "report"):
+            if not isinstance(act, dict) or member not in act:
+                problems.append(f"output line {i + 1}: expected a {member}, got {out_lines[i][:300]}")
                 break
-            diff = same(exp["state"], act["state"], "state")
+            diff = same(exp[member], act[member], member)
         else:
             diff = None if exp == act and same(exp, act, "") is None else \
                 f"expected {json.dumps(exp, ensure_ascii=False)}\n      got {out_lines[i][:400]}"

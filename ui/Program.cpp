@@ -6,6 +6,7 @@
 
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
+#include "ui/Postup.h"
 #include "ui/Schranka.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -50,7 +51,9 @@ Program::Program(ToolWindows made)
     : Aplikacia(Platforma), Form2(Nastroj<TForm2>(Aplikacia.Form2, Platforma, *this, 0)),
       Form_vlastnosti(Nastroj<TForm_vlastnosti>(Aplikacia.Form_vlastnosti, Platforma, *this, 1)),
       form_napoveda(Nastroj<Tform_napoveda>(Aplikacia.form_napoveda, Platforma, *this, 2)),
-      generovatFrm(Nastroj<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, *this, 3)) {
+      generovatFrm(Nastroj<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, *this, 3)),
+      Zber(Aplikacia.Form1, &Aplikacia.Form2.Edit3) {
+    Aplikacia.Form1.Pozorovatel = &Zber;
     ZaregistrujNahradyPisma();
     // Menus (context menus too) and message boxes are windows of their own,
     // which take the application's font rather than that of the window they
@@ -60,6 +63,7 @@ Program::Program(ToolWindows made)
     Aplikacia.Form1.Oddelovac = OddelovacLokality();
     Platforma.Refresh = [this] { Refresh(); };
     Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { Refresh(); });
+    Form1->ZobrazPostup = [this] { ZobrazPostup(); };
     Prenos = std::make_unique<Schranka>(*this);
     if (made == ToolWindows::AtStart) {
         // In the program's order of creation.
@@ -75,6 +79,7 @@ Program::~Program() {
     // The windows go one by one; none may be shown the model meanwhile.
     Closing = true;
     Platforma.Refresh = nullptr;
+    Aplikacia.Form1.Pozorovatel = nullptr;
 }
 
 void Program::Refresh() {
@@ -94,8 +99,17 @@ void Program::Refresh() {
         Form_vlastnosti.Obnov(Aplikacia.Form_vlastnosti.Visible);
         form_napoveda.Obnov(Aplikacia.form_napoveda.Visible);
         generovatFrm.Obnov(Aplikacia.generovatFrm.Visible);
+        if (Postup && Aplikacia.Form1.Ended) Postup->close();
+        if (Postup) Postup->Obnov();
     } while (Again);
     Refreshing = false;
+}
+
+void Program::ZobrazPostup() {
+    if (!Postup) Postup = std::make_unique<TPostup>(Aplikacia.Form1, Zber);
+    Postup->show();
+    Postup->raise();
+    Postup->activateWindow();
 }
 
 } // namespace zorvik::qt

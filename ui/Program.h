@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "forms/Aplikacia.h"
+#include "postup/Zber.h"
 #include "ui/OnFirstUse.h"
 #include "ui/QtPlatforma.h"
 
@@ -18,6 +19,7 @@ class TForm2;
 class TForm_vlastnosti;
 class Tform_napoveda;
 class TgenerovatFrm;
+class TPostup;
 class Schranka;
 
 // What the program sets on the application before it creates its windows.
@@ -42,6 +44,10 @@ public:
     OnFirstUse<TForm_vlastnosti> Form_vlastnosti;
     OnFirstUse<Tform_napoveda> form_napoveda;
     OnFirstUse<TgenerovatFrm> generovatFrm;
+    // The step report listens from the start; its window is made on first use.
+    zorvik::TZberPostupu Zber;
+    std::unique_ptr<TPostup> Postup;
+    void ZobrazPostup();
     // The clipboard, files and drops; it goes before the windows it watches.
     std::unique_ptr<Schranka> Prenos;
 

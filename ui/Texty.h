@@ -55,6 +55,7 @@ inline constexpr const char* generovatMaticu = "Generovať maticu...";
 inline constexpr const char* Vdynavrchu2 = "Vždy navrchu";
 inline constexpr const char* Automatickyeditovahodnoty1 = "Automaticky editovať hodnoty";
 inline constexpr const char* Koniec1 = "Koniec";
+inline constexpr const char* Postupsmaticami1 = "Postup s maticami...";
 inline constexpr const char* Npoveda1 = "Nápoveda";
 inline constexpr const char* Nvod1 = "Návod...";
 inline constexpr const char* Podrobnnvodnawebe1 = "Podrobný návod na webe...";

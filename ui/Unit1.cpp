@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -55,6 +56,18 @@ public:
         initStyleOption(&o, index);
         return UkazOrezanyText(event, view, o, index) || QStyledItemDelegate::helpEvent(event, view, option, index);
     }
+};
+
+class DvojklikNaLog : public QObject {
+public:
+    DvojklikNaLog(QObject* parent, std::function<void()> akcia) : QObject(parent), Akcia(std::move(akcia)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonDblClick) Akcia();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> Akcia;
 };
 
 // Qt hands the focus of a control being disabled to the next one in the Tab
@@ -259,8 +272,16 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
                                       [this] { M.Automatickyeditova1Click(); });
     Vdynavrchu2->setCheckable(true);
     Automatickyeditovahodnoty1->setCheckable(true);
+    const auto postup = [this] {
+        if (ZobrazPostup) ZobrazPostup();
+    };
+    Postupsmaticami1 = item(mEnu1, "Postupsmaticami1", Texty::Postupsmaticami1, postup);
+    Postupsmaticami1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // Anywhere on the log, on a line or below the last one.
+    ListBox1->viewport()->installEventFilter(new DvojklikNaLog(ListBox1, postup));
     mEnu1->addSeparator()->setObjectName("N3");
     Koniec1 = item(mEnu1, "Koniec1", Texty::Koniec1, [this] { M.Koniec1Click(); });
+
     QMenu* npoveda1 = menuBar()->addMenu("&" + QString::fromUtf8(Texty::Npoveda1));
     npoveda1->setObjectName("Npoveda1");
     npoveda1->setAccessibleName(QString::fromUtf8(Texty::Npoveda1));

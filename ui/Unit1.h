@@ -32,6 +32,8 @@ public:
 
     // The tool windows, shown and hidden as their models say; null until made.
     std::array<QWidget*, 4> Tools{};
+    // Shows the step report's window, made on first use.
+    std::function<void()> ZobrazPostup;
 
     QLineEdit *Edit1, *Edit2, *Edit3, *EditKonst, *EditMod;
     Spinner *UpDown1, *UpDown2, *UpDown3, *UpDown4;
@@ -44,6 +46,7 @@ public:
     QPushButton *BtnPlus, *BtnMinus, *BtnKrat, *BtnRovnaSa;
     QAction *Elementrneriadkovopercie1, *generovatMaticu, *Vdynavrchu2, *Automatickyeditovahodnoty1, *Koniec1;
     QAction *Nvod1, *Podrobnnvodnawebe1, *Oprograme1;
+    QAction* Postupsmaticami1;
 
     // Shows the model.
     void Obnov();

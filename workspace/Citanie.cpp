@@ -177,6 +177,7 @@ bool TForm1::NacitajMaticu(TMatica& M, bool messages) {
     }
 
     M = precitana;
+    ++PocetCitani;
     return true;
 }
 

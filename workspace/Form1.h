@@ -77,6 +77,9 @@ public:
     IOkna* Okna = nullptr;
     // Told every step of the routines that the handlers run, besides the log.
     IKroky* Pozorovatel = nullptr;
+    // Counts the successful reads of the grid, so that an observer of the
+    // steps knows where an operation read its matrix anew.
+    std::uint64_t PocetCitani = 0;
 
     // ---- workspace ----------------------------------------------------------
     int PocetRiadkov = 4; // 1..7

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "Report.h"
 #include "Subory.h"
 #include "workspace/Text.h"
 
@@ -99,7 +100,7 @@ bool Recorder::ZapisSubor(std::string_view path, std::string_view bytes) {
     return Folder && WriteFileAtomically(Path(path), bytes);
 }
 
-Player::Player(std::FILE* out) : Rec(out), App(Rec) {}
+Player::Player(std::FILE* out) : Rec(out), App(Rec) { App.Form1.Pozorovatel = &Postup; }
 
 void Player::Play(std::string_view line) {
     const auto t = Tokenize(line);
@@ -121,8 +122,9 @@ void Player::Play(std::string_view line) {
         f1.Oddelovac = static_cast<char32_t>(s[0]);
         return;
     }
-    static const char* const actions[] = {"seed", "cell",  "current", "type",  "text",  "click", "up",   "down",
-                                          "menu", "topic", "leave",   "close", "paste", "copy",  "open", "save"};
+    static const char* const actions[] = {"seed",  "cell", "current", "type",  "text",  "click",
+                                          "up",    "down", "menu",    "topic", "leave", "close",
+                                          "paste", "copy", "open",    "save",  "report"};
     bool known = false;
     for (const char* k : actions)
         known = known || a == k;
@@ -176,6 +178,9 @@ void Player::Play(std::string_view line) {
     } else if (a == "close") {
         Arity(t, 2);
         Close(Word(t, 1));
+    } else if (a == "report") {
+        Arity(t, 1);
+        Rec.Print(ReportJson(Postup.Postup()));
     } else if (a == "paste") {
         Paste(t);
     } else if (a == "copy") {

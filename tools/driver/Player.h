@@ -13,6 +13,7 @@
 #include "Script.h"
 #include "State.h"
 #include "forms/Aplikacia.h"
+#include "postup/Zber.h"
 
 namespace driver {
 
@@ -67,6 +68,7 @@ private:
 
     Recorder Rec;
     zorvik::TAplikacia App;
+    zorvik::TZberPostupu Postup{App.Form1, &App.Form2.Edit3};
     bool Started = false;
 };
 

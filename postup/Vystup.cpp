@@ -1,0 +1,282 @@
+#include "postup/Vystup.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "postup/Texty.h"
+#include "postup/Zlomok.h"
+#include "workspace/Text.h"
+
+namespace zorvik {
+
+namespace T = TextyPostupu;
+
+namespace {
+
+const TTextyMatice& Hodnoty(const TPolozkaPostupu& e, bool zlomky) { return zlomky && e.Zlomky ? *e.Zlomky : e.Matica; }
+
+const std::vector<std::string>& Riadky(const TPolozkaPostupu& e, bool zlomky) {
+    return zlomky && e.Zlomky ? e.LogZlomky : e.Log;
+}
+
+bool Obsahuje(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+// Log lines without the two blanks that indent a step in the list.
+std::string_view BezOdsadenia(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    return s;
+}
+
+// ---- plain text -----------------------------------------------------------------
+
+void MaticaText(std::string& out, const TTextyMatice& m, int ciara, const std::vector<int>& zmenene) {
+    if (m.empty()) return;
+    const std::size_t S = m.front().size();
+    std::vector<std::size_t> sirka(S, 1);
+    for (const auto& riadok : m)
+        for (std::size_t c = 0; c < S; ++c)
+            sirka[c] = std::max(sirka[c], PocetZnakov(SkratenyZlomok(riadok[c])));
+    for (std::size_t r = 0; r < m.size(); ++r) {
+        out += "  [";
+        for (std::size_t c = 0; c < S; ++c) {
+            if (ciara > 0 && c == static_cast<std::size_t>(ciara)) out += " |";
+            const std::string text = SkratenyZlomok(m[r][c]);
+            out += ' ';
+            out.append(sirka[c] - PocetZnakov(text), ' ');
+            out += text;
+        }
+        out += " ]";
+        if (Obsahuje(zmenene, static_cast<int>(r + 1))) out += " <";
+        out += '\n';
+    }
+}
+
+// ---- HTML -------------------------------------------------------------------------
+
+std::string Html(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A narrow cell of the bracket on one side: its vertical stroke, and the
+// ticks at the top and the bottom.
+std::string Zatvorka(bool lava, std::size_t r, std::size_t riadkov) {
+    std::string styl = lava ? "border-left:2px solid black" : "border-right:2px solid black";
+    if (r == 0) styl += ";border-top:2px solid black";
+    if (r + 1 == riadkov) styl += ";border-bottom:2px solid black";
+    return "<td width=\"5\" style=\"" + styl + ";padding:0\">&nbsp;</td>";
+}
+
+void MaticaHtml(std::string& out, const TTextyMatice& m, const TPolozkaPostupu* e, int ciara) {
+    if (m.empty()) return;
+    out += "<table cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse:collapse;margin:4px 0 10px "
+           "12px\">\n";
+    for (std::size_t r = 0; r < m.size(); ++r) {
+        const int R = static_cast<int>(r + 1);
+        const bool zmeneny = e && Obsahuje(e->ZmeneneRiadky, R);
+        out += "<tr>" + Zatvorka(true, r, m.size());
+        for (std::size_t c = 0; c < m[r].size(); ++c) {
+            const int C = static_cast<int>(c + 1);
+            std::string styl = "padding:2px 8px;text-align:right;font-family:monospace";
+            if (ciara > 0 && C == ciara + 1) styl += ";border-left:1px solid black";
+            if (zmeneny || (e && Obsahuje(e->ZmeneneStlpce, C))) styl += ";background-color:#fff3c4";
+            const bool pivot = e && e->PivotRiadok == R && e->PivotStlpec == C;
+            if (pivot) styl += ";font-weight:bold;color:#c00000";
+            const std::string skrateny = SkratenyZlomok(m[r][c]);
+            out += "<td align=\"right\" style=\"" + styl + "\">";
+            if (skrateny != m[r][c])
+                out += "<span title=\"" + Html(m[r][c]) + "\">" + Html(skrateny) + "</span>";
+            else
+                out += Html(skrateny);
+            out += "</td>";
+        }
+        out += Zatvorka(false, r, m.size()) + "</tr>\n";
+    }
+    out += "</table>\n";
+}
+
+// ---- LaTeX ------------------------------------------------------------------------
+
+std::string Latex(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        case '%':
+        case '$':
+        case '&':
+        case '#':
+        case '_':
+        case '{':
+        case '}':
+            out += '\\';
+            out += c;
+            break;
+        case '~':
+            out += "\\textasciitilde{}";
+            break;
+        case '^':
+            out += "\\textasciicircum{}";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// "-7/3" as -\frac{7}{3}; a grid text as it stands, its separator kept.
+std::string CisloLatex(const std::string& text) {
+    std::string s = SkratenyZlomok(text);
+    std::string out;
+    std::string_view v = s;
+    if (v.starts_with('-')) {
+        out += '-';
+        v.remove_prefix(1);
+    }
+    const auto bodky = [](std::string_view x) {
+        std::string r;
+        for (std::size_t i = 0; i < x.size();) {
+            if (x.substr(i).starts_with("…")) {
+                r += "\\ldots ";
+                i += std::string_view("…").size();
+            } else if (x[i] == ',') {
+                r += "{,}";
+                ++i;
+            } else {
+                r += x[i++];
+            }
+        }
+        return r;
+    };
+    const std::size_t lomka = v.find('/');
+    if (lomka == std::string_view::npos) return out + bodky(v);
+    return out + "\\frac{" + bodky(v.substr(0, lomka)) + "}{" + bodky(v.substr(lomka + 1)) + "}";
+}
+
+void MaticaLatex(std::string& out, const TTextyMatice& m, int ciara) {
+    if (m.empty()) return;
+    const std::size_t S = m.front().size();
+    out += "\\[\n";
+    if (ciara > 0) {
+        out += "\\left[\\begin{array}{";
+        for (std::size_t c = 0; c < S; ++c) {
+            if (c == static_cast<std::size_t>(ciara)) out += '|';
+            out += 'r';
+        }
+        out += "}\n";
+    } else {
+        out += "\\begin{bmatrix}\n";
+    }
+    for (std::size_t r = 0; r < m.size(); ++r) {
+        for (std::size_t c = 0; c < S; ++c) {
+            if (c > 0) out += " & ";
+            out += CisloLatex(m[r][c]);
+        }
+        out += r + 1 < m.size() ? " \\\\\n" : "\n";
+    }
+    out += ciara > 0 ? "\\end{array}\\right]\n" : "\\end{bmatrix}\n";
+    out += "\\]\n";
+}
+
+} // namespace
+
+std::string PostupAkoText(const TPostup& p, bool zlomky) {
+    std::string out;
+    bool zlomkyKoncia = false;
+    for (const auto& e : p.Kroky) {
+        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
+            out += std::string(T::BezZlomkov) + "\n\n";
+            zlomkyKoncia = true;
+        }
+        for (const auto& riadok : Riadky(e, zlomky))
+            if (!riadok.empty()) out += riadok + '\n';
+        MaticaText(out, Hodnoty(e, zlomky), e.Ciara, e.ZmeneneRiadky);
+        if (e.Poznamka) out += "  ! " + *e.Poznamka + '\n';
+        out += '\n';
+    }
+    if (p.Presne) {
+        out += *p.Presne + '\n';
+        if (p.PresnaMatica) MaticaText(out, *p.PresnaMatica, p.PresnaCiara, {});
+    }
+    return out;
+}
+
+std::string PostupAkoHtml(const TPostup& p, bool zlomky) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"sk\"><head><meta charset=\"utf-8\"><title>";
+    out += T::NadpisOkna;
+    out += "</title></head>\n<body style=\"font-family:sans-serif\">\n";
+    bool zlomkyKoncia = false;
+    for (const auto& e : p.Kroky) {
+        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
+            out += "<p style=\"color:#707070;font-style:italic\">" + Html(T::BezZlomkov) + "</p>\n";
+            zlomkyKoncia = true;
+        }
+        for (const auto& riadok : Riadky(e, zlomky))
+            if (!riadok.empty()) out += "<div>" + Html(BezOdsadenia(riadok)) + "</div>\n";
+        MaticaHtml(out, Hodnoty(e, zlomky), &e, e.Ciara);
+        if (e.Poznamka) out += "<p style=\"color:#a00000\">" + Html(*e.Poznamka) + "</p>\n";
+    }
+    if (p.Presne) {
+        out += "<p style=\"color:#a00000;font-weight:bold\">" + Html(*p.Presne) + "</p>\n";
+        if (p.PresnaMatica) MaticaHtml(out, *p.PresnaMatica, nullptr, p.PresnaCiara);
+    }
+    out += "</body></html>\n";
+    return out;
+}
+
+std::string PostupAkoLatex(const TPostup& p, bool zlomky) {
+    std::string out = "\\documentclass[11pt]{article}\n"
+                      "\\usepackage[utf8]{inputenc}\n"
+                      "\\usepackage{amsmath}\n"
+                      "\\usepackage{array}\n"
+                      "\\setcounter{MaxMatrixCols}{16}\n"
+                      "\\setlength{\\parindent}{0pt}\n"
+                      "\\begin{document}\n";
+    bool zlomkyKoncia = false;
+    for (const auto& e : p.Kroky) {
+        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
+            out += "\\emph{" + Latex(T::BezZlomkov) + "}\n\n";
+            zlomkyKoncia = true;
+        }
+        bool prvy = true;
+        for (const auto& riadok : Riadky(e, zlomky)) {
+            if (riadok.empty()) continue;
+            if (!prvy) out += "\\\\\n";
+            out += Latex(BezOdsadenia(riadok));
+            prvy = false;
+        }
+        out += "\n";
+        MaticaLatex(out, Hodnoty(e, zlomky), e.Ciara);
+        if (e.Poznamka) out += "\\emph{" + Latex(*e.Poznamka) + "}\n\n";
+    }
+    if (p.Presne) {
+        out += "\\textbf{" + Latex(*p.Presne) + "}\n";
+        if (p.PresnaMatica) MaticaLatex(out, *p.PresnaMatica, p.PresnaCiara);
+    }
+    out += "\\end{document}\n";
+    return out;
+}
+
+} // namespace zorvik
