@@ -1,6 +1,7 @@
 #include "sentences/Vety.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include <fmt/compile.h>
@@ -17,17 +18,19 @@ public:
     Zapis(const TKrok& k, char32_t oddelovac, std::vector<std::string>& riadky, std::string_view cislo = {})
         : K(k), Oddelovac(oddelovac), Riadky(riadky), Zadane(cislo) {}
 
-    void operator()(const char* riadok) { Riadky.emplace_back(riadok); }
+    // A line without numbers; its length is known where it is written.
+    template <std::size_t N> void operator()(const char (&riadok)[N]) { Riadky.emplace_back(riadok, N - 1); }
     // A sentence with its numbers. Every one fits the buffer: the longest
     // literal has under 70 bytes, a number text under 26 and an int under 12.
-    template <class Veta, class... Casti> void operator()(Veta veta, const Casti&... casti) {
+    template <class Veta, class Cast, class... Casti>
+    void operator()(Veta veta, const Cast& cast, const Casti&... casti) {
         // A number given as a text (an exact fraction) has no bound on its length.
         if (!Zadane.empty()) {
-            Riadky.push_back(fmt::format(veta, Text(casti)...));
+            Riadky.push_back(fmt::format(veta, Text(cast), Text(casti)...));
             return;
         }
         std::array<char, 256> veta_;
-        char* koniec = fmt::format_to(veta_.data(), veta, Text(casti)...);
+        char* koniec = fmt::format_to(veta_.data(), veta, Text(cast), Text(casti)...);
         Riadky.emplace_back(veta_.data(), koniec);
     }
     std::string Cislo(double x, int decimals = 3) const {

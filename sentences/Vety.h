@@ -18,6 +18,6 @@ void Vety(const TKrok& krok, char32_t oddelovac, std::vector<std::string>& riadk
 void Vety(const TKrok& krok, char32_t oddelovac, std::vector<std::string>& riadky, std::string_view cislo);
 
 // The line of 30 hyphens that frames the blocks of the log.
-inline constexpr const char* Ciara = "------------------------------";
+inline constexpr char Ciara[] = "------------------------------";
 
 } // namespace zorvik

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "workspace/Aritmetika.h"
@@ -26,7 +27,58 @@ struct DesatinnyTvar {
     bool Zaporne;
 };
 
+__extension__ typedef unsigned __int128 Cele128;
+
+// 10^n for n = 0..22.
+constexpr std::array<Cele128, 23> MocninyDesiatich = [] {
+    std::array<Cele128, 23> m{};
+    m[0] = 1;
+    for (std::size_t n = 1; n < m.size(); ++n)
+        m[n] = m[n - 1] * 10;
+    return m;
+}();
+constexpr std::uint64_t Od = 100'000'000'000'000'000;   // 10^17: the smallest 18-digit number
+constexpr std::uint64_t Do = 1'000'000'000'000'000'000; // 10^18
+
+// The 18 digits exactly, when |x| = m x 2^-q with 2^-16 <= |x| < 2^52 (so
+// 0 < q <= 68): then m x 10^(17 - Rad) needs at most 127 bits, and shifting it
+// right by q with ties to even rounds the exact value as to_chars does. These
+// are the fractions the eliminations leave, and the general search of
+// to_chars costs several times as much. False when x lies outside.
+bool RozlozPresne(double x, DesatinnyTvar& t) {
+    std::uint64_t bity;
+    std::memcpy(&bity, &x, sizeof bity);
+    const int e2 = static_cast<int>((bity >> 52) & 0x7FF) - 1023; // |x| = 1.f x 2^e2
+    if (e2 < -16 || e2 >= 52) return false;
+    const std::uint64_t m = (bity & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int q = 52 - e2;
+    // floor(e2 x log10 2) is Rad or one less; the digits tell which.
+    int rad = (e2 * 78913) >> 18;
+    Cele128 n, cela;
+    for (;; ++rad) {
+        n = static_cast<Cele128>(m) * MocninyDesiatich[static_cast<std::size_t>(17 - rad)];
+        cela = n >> q;
+        if (cela < Do) break;
+    }
+    if (cela < Od) return false; // cannot happen: the estimate is never too high
+    auto d = static_cast<std::uint64_t>(cela);
+    const Cele128 zvysok = n & ((static_cast<Cele128>(1) << q) - 1);
+    const Cele128 polovica = static_cast<Cele128>(1) << (q - 1);
+    if ((zvysok > polovica || (zvysok == polovica && (d & 1) != 0)) && ++d == Do) {
+        d = Od;
+        ++rad;
+    }
+    t.Zaporne = x < 0;
+    t.Rad = rad;
+    for (int k = PlatneCislice - 1; k >= 0; --k) {
+        t.Cislice[static_cast<std::size_t>(k)] = static_cast<char>('0' + d % 10);
+        d /= 10;
+    }
+    return true;
+}
+
 DesatinnyTvar Rozloz(double x) {
+    if (DesatinnyTvar t; RozlozPresne(x, t)) return t;
     // "-d.ddddddddddddddddde-ddd" fits easily.
     std::array<char, 40> buf;
     const auto vysledok =
@@ -49,6 +101,17 @@ DesatinnyTvar Rozloz(double x) {
     return t;
 }
 
+// Adds one unit in the last of the n digits. True when it carried out of the
+// first one: the digits are all '0' then, and the caller puts the '1' in front.
+bool ZaokruhliNahor(char* cislice, int n) {
+    int k = n - 1;
+    while (k >= 0 && cislice[k] == '9')
+        cislice[k--] = '0';
+    if (k < 0) return true;
+    ++cislice[k];
+    return false;
+}
+
 void PridajCislo(std::string& s, int n) {
     std::array<char, 12> buf;
     const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), n);
@@ -57,7 +120,8 @@ void PridajCislo(std::string& s, int n) {
 
 // Fixed-point text for |x| < 10^18, rounded half away from zero to the
 // given number of decimals on the 18-digit decimal form.
-std::string PevnyTvar(const DesatinnyTvar& t, int decimals, std::string_view oddelovac) {
+// Inlined into its one caller, as it was before the carry was shared.
+[[gnu::always_inline]] inline std::string PevnyTvar(const DesatinnyTvar& t, int decimals, std::string_view oddelovac) {
     // Index of the last digit kept, the one at position 10^-decimals; the
     // digit after it decides the rounding.
     const int posledna = t.Rad + decimals;
@@ -71,17 +135,11 @@ std::string PevnyTvar(const DesatinnyTvar& t, int decimals, std::string_view odd
         c[static_cast<std::size_t>(k + 1)] = k < PlatneCislice ? t.Cislice[static_cast<std::size_t>(k)] : '0';
     int zaciatok = 1;
     int rad = t.Rad; // position of c[zaciatok]
-    if (posledna + 1 < PlatneCislice && t.Cislice[static_cast<std::size_t>(posledna + 1)] >= '5') {
-        int k = dlzka;
-        while (k >= 1 && c[static_cast<std::size_t>(k)] == '9')
-            c[static_cast<std::size_t>(k--)] = '0';
-        if (k >= 1) {
-            ++c[static_cast<std::size_t>(k)];
-        } else {
-            c[0] = '1';
-            zaciatok = 0;
-            ++rad;
-        }
+    if (posledna + 1 < PlatneCislice && t.Cislice[static_cast<std::size_t>(posledna + 1)] >= '5' &&
+        ZaokruhliNahor(c.data() + 1, dlzka)) {
+        c[0] = '1';
+        zaciatok = 0;
+        ++rad;
     }
     const int koniec = dlzka + 1; // one past the digit at 10^-decimals
 
@@ -132,16 +190,10 @@ std::string ExponentovyTvar(const DesatinnyTvar& t, std::string_view oddelovac) 
     // would be lost on its way through the grid. Those are cut instead.
     constexpr std::string_view NajvacsieCislice = "179769313486231";
     const bool naHornejHranici = rad == 308 && std::string_view(c.data(), c.size()) >= NajvacsieCislice;
-    if (t.Cislice[CisliceExponentovehoTvaru] >= '5' && !naHornejHranici) {
-        int k = CisliceExponentovehoTvaru - 1;
-        while (k >= 0 && c[static_cast<std::size_t>(k)] == '9')
-            c[static_cast<std::size_t>(k--)] = '0';
-        if (k >= 0) {
-            ++c[static_cast<std::size_t>(k)];
-        } else {
-            c[0] = '1';
-            ++rad;
-        }
+    if (t.Cislice[CisliceExponentovehoTvaru] >= '5' && !naHornejHranici &&
+        ZaokruhliNahor(c.data(), CisliceExponentovehoTvaru)) {
+        c[0] = '1';
+        ++rad;
     }
     int pocet = CisliceExponentovehoTvaru;
     while (pocet > 1 && c[static_cast<std::size_t>(pocet - 1)] == '0')
@@ -170,23 +222,12 @@ namespace {
     // A whole number below 10^15 has an exact decimal form with nothing to
     // round or trim, so its digits are the text; most matrices are such.
     if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        std::string s;
         std::array<char, 24> buf;
         const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<std::int64_t>(x));
-        s.assign(buf.data(), r.ptr);
-        return s;
+        return std::string(buf.data(), r.ptr);
     }
-    std::array<char, 4> znak{};
-    std::size_t dlzka = 0;
-    if (separator < 0x80) {
-        znak[dlzka++] = static_cast<char>(separator);
-    } else {
-        std::string s;
-        PridajZnak(s, separator);
-        for (char z : s)
-            znak[dlzka++] = z;
-    }
-    const std::string_view oddelovac(znak.data(), dlzka);
+    const TUtf8Znak znak = Utf8(separator);
+    const std::string_view oddelovac = znak.Text();
     const DesatinnyTvar t = Rozloz(x);
     // The count of decimals is an unsigned 8-bit value.
     if (std::fabs(x) < 1e18) return PevnyTvar(t, decimals < 0 ? 0 : (decimals > 255 ? 255 : decimals), oddelovac);
@@ -198,9 +239,9 @@ namespace {
 std::string ReToStr(double x, int decimals, Rezim mod, char32_t separator) {
     if (!std::isfinite(x)) throw ArithmeticFault();
     if (mod.Zvysky) {
-        std::string s;
-        PridajCislo(s, Zmoduluj(mod.Modul, x));
-        return s;
+        std::array<char, 12> buf;
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), Zmoduluj(mod.Modul, x));
+        return std::string(buf.data(), r.ptr);
     }
     return RealnyText(x, decimals, separator);
 }

@@ -28,8 +28,8 @@ constexpr std::int64_t StropExponentu = 1'000'000'000'000'000LL;
 } // namespace
 
 std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
-    std::string sep;
-    PridajZnak(sep, separator);
+    const TUtf8Znak znak = Utf8(separator);
+    const std::string_view sep = znak.Text();
 
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -142,7 +142,10 @@ std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
     return hodnota;
 }
 
-bool TForm1::PatriDoModulo(int p, double x) { return x - std::trunc(x) == 0 && x >= 0 && x <= p - 1; }
+bool TForm1::PatriDoModulo(int p, double x) {
+    // Inside 0..p-1 the conversion to int is exact and is the truncation.
+    return x >= 0 && x <= p - 1 && x == static_cast<double>(static_cast<int>(x));
+}
 
 bool TForm1::NacitajMaticu(TMatica& M, bool messages) {
     auto nahlas = [&](int r, int c, std::string_view text) {

@@ -1,5 +1,7 @@
 #include "workspace/Form1.h"
 
+#include <algorithm>
+
 #include "sentences/Vety.h"
 #include "workspace/Nastavenia.h"
 #include "workspace/Texty.h"
@@ -128,16 +130,25 @@ void TForm1::UlozZalohu(const TMatica& M) {
 void TForm1::PotvrdZalohu() {
     ZalohaRiadkov = PocetRiadkov;
     ZalohaStlpcov = PocetStlpcov;
-    ZalohaTexty = TextyBloku();
+    // Into the texts the undo copy already holds: every operation saves one.
+    PrepisTextyBloku(ZalohaTexty);
     BtnSpat.Enabled = true;
 }
 
 std::vector<std::vector<std::string>> TForm1::TextyBloku() const {
-    std::vector<std::vector<std::string>> texty(static_cast<std::size_t>(PocetRiadkov));
-    for (int r = 0; r < PocetRiadkov; ++r)
-        for (int c = 0; c < PocetStlpcov && c < MaxStlpcov; ++c)
-            texty[static_cast<std::size_t>(r)].push_back(StringGrid1.Cell(c, r));
+    std::vector<std::vector<std::string>> texty;
+    PrepisTextyBloku(texty);
     return texty;
+}
+
+void TForm1::PrepisTextyBloku(std::vector<std::vector<std::string>>& texty) const {
+    texty.resize(static_cast<std::size_t>(PocetRiadkov));
+    for (int r = 0; r < PocetRiadkov; ++r) {
+        auto& riadok = texty[static_cast<std::size_t>(r)];
+        riadok.resize(static_cast<std::size_t>(std::clamp(PocetStlpcov, 0, MaxStlpcov)));
+        for (std::size_t c = 0; c < riadok.size(); ++c)
+            riadok[c] = StringGrid1.Cell(static_cast<int>(c), r);
+    }
 }
 
 bool TForm1::ZacniOperaciu() {

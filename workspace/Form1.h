@@ -200,6 +200,8 @@ public:
     void PotvrdZalohu();
     // The texts of the grid's visible block, row by row.
     std::vector<std::vector<std::string>> TextyBloku() const;
+    // The same into texty, reusing the texts it holds.
+    void PrepisTextyBloku(std::vector<std::vector<std::string>>& texty) const;
     // Steps 1 to 4 of the operation frame: clear the log, read the grid into
     // Matica, save the undo copy, forget a pending operation. False when the
     // read failed (its warning has been shown).

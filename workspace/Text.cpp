@@ -13,24 +13,6 @@ std::size_t PocetZnakov(std::string_view s) {
     return n;
 }
 
-void PridajZnak(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 void OdoberPosledny(std::string& s) {
     while (!s.empty()) {
         const auto b = static_cast<unsigned char>(s.back());
@@ -87,10 +69,6 @@ std::u32string NaZnaky(std::string_view s) {
     return out;
 }
 
-bool Obsahuje(std::string_view s, char32_t c) {
-    std::string z;
-    PridajZnak(z, c);
-    return s.find(z) != std::string_view::npos;
-}
+bool Obsahuje(std::string_view s, char32_t c) { return s.find(Utf8(c).Text()) != std::string_view::npos; }
 
 } // namespace zorvik

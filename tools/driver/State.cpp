@@ -54,12 +54,28 @@ void TakeSnapshot(const zorvik::TAplikacia& app, State& s) {
         s.focus.reset();
     else
         s.focus = f1.Focus;
-    s.log.assign(f1.ListBox1.Items().begin(), f1.ListBox1.Items().end());
+    const auto& log = f1.ListBox1.Items();
+    if (s.logFrom.Log != &f1.ListBox1 || s.logFrom.Clears != f1.ListBox1.Clears() || s.log.size() > log.size()) {
+        s.log.assign(log.begin(), log.end());
+        s.logFrom = {f1.ListBox1.Clears(), &f1.ListBox1};
+    } else {
+        s.log.insert(s.log.end(), log.begin() + static_cast<std::ptrdiff_t>(s.log.size()), log.end());
+    }
     s.lines.clear();
     for (const auto& l : grid.Lines())
         s.lines.push_back({l.X1, l.Y1, l.X2, l.Y2});
-    s.texts = {f1.EditKonst.Text, f1.EditMod.Text, f1.Edit1.Text, f1.Edit2.Text, f1.Edit3.Text,
-               f2.Edit1.Text,     f2.Edit2.Text,   f2.Edit3.Text, g.Edit1.Text,  g.Edit2.Text};
+    // Member by member, into the buffers the texts already have.
+    auto& t = s.texts;
+    t.EditKonst = f1.EditKonst.Text;
+    t.EditMod = f1.EditMod.Text;
+    t.Edit1 = f1.Edit1.Text;
+    t.Edit2 = f1.Edit2.Text;
+    t.Edit3 = f1.Edit3.Text;
+    t.Form2_Edit1 = f2.Edit1.Text;
+    t.Form2_Edit2 = f2.Edit2.Text;
+    t.Form2_Edit3 = f2.Edit3.Text;
+    t.generovatFrm_Edit1 = g.Edit1.Text;
+    t.generovatFrm_Edit2 = g.Edit2.Text;
     const auto spinner = [](const zorvik::TUpDown& u) { return driver::Spinner{u.Position, u.Min, u.Max}; };
     s.spinners = {spinner(f1.UpDown1), spinner(f1.UpDown2), spinner(f1.UpDown3), spinner(f1.UpDown4)};
     s.enabled = {f1.BtnSpat.Enabled, f1.BtnMR.Enabled, f1.Edit1.Enabled, f1.EditMod.Enabled, f1.UpDown4.Enabled};

@@ -82,6 +82,14 @@ struct State {
         const void* Grid = nullptr;
         friend bool operator==(const Source&, const Source&) { return true; }
     } copiedFrom;
+    // The same for log: the list it was copied from and that list's count of
+    // clears. The list only grows between clears, so a snapshot taken over
+    // this one copies only the lines added since.
+    struct LogSource {
+        std::uint64_t Clears = ~std::uint64_t{0};
+        const void* Log = nullptr;
+        friend bool operator==(const LogSource&, const LogSource&) { return true; }
+    } logFrom;
 
     friend bool operator==(const State&, const State&) = default;
 };
