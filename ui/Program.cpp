@@ -1,8 +1,10 @@
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
+#include <QTranslator>
 
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
@@ -32,6 +34,16 @@ void NastavAplikaciu() {
     QApplication::setWindowIcon(IkonaProgramu());
     if (!QApplication::style()->inherits("QProxyStyle"))
         QApplication::setStyle(NovyStylProgramu(QApplication::style()->name()));
+    // Qt's own texts (the editors' context menus, the file and print dialogs)
+    // speak Slovak like the rest of the program, whatever the user's locale;
+    // without the translation installed they stay English.
+    const QString preklad = QStringLiteral("qtbase_sk");
+    if (!qApp->findChild<QTranslator*>(preklad)) {
+        auto* translator = new QTranslator(qApp);
+        translator->setObjectName(preklad);
+        if (translator->load(preklad, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+    }
 }
 
 namespace {
