@@ -70,7 +70,9 @@ void TForm2::Edit2KeyPress(char32_t& Key) const {
     if (Key == U'0' || Key == U'-') Key = 0;
 }
 
-void TForm2::Edit3KeyPress(char32_t& Key) const { Form1.StringGrid1KeyPress(&Edit3, Key); }
+void TForm2::Edit3KeyPress(char32_t& Key) const { Edit3KeyPress(&Edit3, Key); }
+
+void TForm2::Edit3KeyPress(const TEdit* Sender, char32_t& Key) const { Form1.StringGrid1KeyPress(Sender, Key); }
 
 void TForm2::Button1Click(const TKey& Sender) {
     Form1.Udalost([&] {

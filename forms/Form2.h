@@ -39,6 +39,8 @@ public:
     void Button1Click(const TKey& Sender);
     void Edit2KeyPress(char32_t& Key) const;
     void Edit3KeyPress(char32_t& Key) const;
+    // The same filter, judging the key on the text that it would be typed into.
+    void Edit3KeyPress(const TEdit* Sender, char32_t& Key) const;
 };
 
 } // namespace zorvik

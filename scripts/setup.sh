@@ -12,7 +12,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick xclip
   libreoffice-calc-nogui
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
+  dpkg-dev file appstream lintian
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QObject>
 #include <QString>
@@ -15,8 +16,11 @@ namespace zorvik::qt {
 class KlavesovyFilter : public QObject {
 public:
     // filter is the core's keystroke handler; it replaces the key or sets it to 0.
+    // It judges the key on the text that the key would be typed into: the edit's
+    // text without its selection, which the key replaces.
+    using Filter = std::function<void(char32_t& key, const std::string& text)>;
     // before runs first, so that the core sees the edit's text and cell.
-    KlavesovyFilter(QLineEdit* edit, std::function<void(char32_t&)> filter, std::function<void()> before = {});
+    KlavesovyFilter(QLineEdit* edit, Filter filter, std::function<void()> before = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +33,7 @@ private:
     void Posli(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool repeat);
 
     QLineEdit* Edit;
-    std::function<void(char32_t&)> Filter;
+    Filter Filtr;
     std::function<void()> Before;
     bool Sending = false;
 };

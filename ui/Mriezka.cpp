@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "ui/KlavesovyFilter.h"
+#include "ui/OrezanyText.h"
 
 namespace zorvik::qt {
 
@@ -88,17 +89,22 @@ GridDelegate::GridDelegate(GridView* view, zorvik::TForm1& form, std::function<v
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName("InplaceEdit");
-    edit->setAccessibleName("StringGrid1.InplaceEdit");
+    // Named as the grid is.
+    edit->setAccessibleName(View->accessibleName());
     edit->setFrame(false);
     edit->setFont(View->font());
     edit->setTextMargins(1, 0, 0, 0);
     const QPersistentModelIndex cell(index);
     auto* form = &Form;
-    // The key filter reads the text of the grid's current cell, so the cell
-    // being edited is made current; its text is the editor's already, since
+    // The key filter judges a key on the text that it is typed into; the cell
+    // being edited is made current, and its text is the editor's already, since
     // every change of the editor's text is committed through the model.
     new KlavesovyFilter(
-        edit, [form](char32_t& key) { form->StringGrid1KeyPress(nullptr, key); },
+        edit,
+        [form](char32_t& key, const std::string& text) {
+            const TEdit bunka{text};
+            form->StringGrid1KeyPress(&bunka, key);
+        },
         [form, cell] {
             if (!cell.isValid()) return;
             form->StringGrid1.Col = cell.column();
@@ -131,6 +137,13 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 
 void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
     editor->setGeometry(option.rect);
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    return UkazOrezanyText(event, view, o, index) || QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
@@ -240,8 +253,19 @@ bool GridView::HasFocusWithin() const {
 }
 
 void GridView::Sync() {
+    // A new shape closes the cell editor; were it holding the focus, Qt would
+    // pass the focus on to the next control, and the grid would be left. The
+    // view keeps it, and the next key or click opens the editor.
+    const bool reshape =
+        Form.StringGrid1.RowCount() != Model->rowCount() || Form.StringGrid1.ColCount() != Model->columnCount();
+    const bool refocus = reshape && Editor() && Editor()->hasFocus();
+    Reshaping = true;
+    // Closed as the view closes an editor, which hands the focus to the view
+    // and writes nothing back: the editor's text may be older than the cell's.
+    if (refocus) emit Delegate->closeEditor(Editor(), QAbstractItemDelegate::NoHint);
     Syncing = true;
     Model->Sync();
+    Reshaping = false;
     const QModelIndex want = Model->index(Form.StringGrid1.Row, Form.StringGrid1.Col);
     if (want.isValid() && currentIndex() != want)
         selectionModel()->setCurrentIndex(want, QItemSelectionModel::ClearAndSelect);
@@ -270,7 +294,7 @@ void GridView::MoveFocus(bool next) {
 }
 
 void GridView::OpenEditorIfAlways() {
-    if (Leaving || !Form.StringGrid1.AlwaysShowEditor || !isVisible()) return;
+    if (Leaving || Reshaping || !Form.StringGrid1.AlwaysShowEditor || !isVisible()) return;
     const QModelIndex i = currentIndex();
     if (!i.isValid() || !HasFocusWithin() || state() == EditingState) return;
     // Refused while the view's own delayed edit of a clicked current cell is
@@ -292,6 +316,23 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 void GridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     OpenEditorIfAlways();
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    // A click on the current cell makes the view wait a double click's time
+    // before it opens the editor, and it ignores a paste or types nothing
+    // meanwhile. With the editor always shown every key belongs to the cell:
+    // the editor opens now and gets it.
+    const QModelIndex i = currentIndex();
+    if (Form.StringGrid1.AlwaysShowEditor && i.isValid() && !Editor() && state() != EditingState) {
+        QTableView::edit(i, CurrentChanged, nullptr); // ends the wait; opens nothing
+        QTableView::edit(i, AllEditTriggers, nullptr);
+        if (QLineEdit* editor = Editor()) {
+            QCoreApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void GridView::paintEvent(QPaintEvent* event) {

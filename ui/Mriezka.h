@@ -48,6 +48,8 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     // The open cell editor, if any.
     QLineEdit* Editor() const { return OpenEditor.data(); }
@@ -81,6 +83,7 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -90,6 +93,7 @@ private:
     std::function<void()> Refresh;
     bool Syncing = false;
     bool Leaving = false;
+    bool Reshaping = false;
     std::vector<TCiara> ShownLines;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace zorvik::qt {
@@ -28,6 +29,16 @@ void NastrojoveOkno::ZobrazViditelnost() {
     show();
     raise();
     activateWindow();
+}
+
+void NastrojoveOkno::keyPressEvent(QKeyEvent* event) {
+    // Escape closes a tool window, as it does a dialog; the controls that use
+    // it themselves (an open drop-down list) have taken it before.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void NastrojoveOkno::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,10 @@
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
+#include <QTranslator>
 
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
@@ -25,12 +27,23 @@ char32_t OddelovacLokality() {
 } // namespace
 
 void NastavAplikaciu() {
+    // No display name: Qt would append it to every caption but "Zorvik", and
+    // the window system must get each caption exactly as the window has it.
     QApplication::setApplicationName(QString::fromUtf8(TAplikacia::Title));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(TAplikacia::Title));
     QApplication::setDesktopFileName("zorvik");
     QApplication::setWindowIcon(IkonaProgramu());
     if (!QApplication::style()->inherits("QProxyStyle"))
         QApplication::setStyle(NovyStylProgramu(QApplication::style()->name()));
+    // Qt's own texts (the editors' context menus, the file and print dialogs)
+    // speak Slovak like the rest of the program, whatever the user's locale;
+    // without the translation installed they stay English.
+    const QString preklad = QStringLiteral("qtbase_sk");
+    if (!qApp->findChild<QTranslator*>(preklad)) {
+        auto* translator = new QTranslator(qApp);
+        translator->setObjectName(preklad);
+        if (translator->load(preklad, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+    }
 }
 
 namespace {
@@ -54,6 +67,11 @@ Program::Program(ToolWindows made)
       Zber(Aplikacia.Form1, &Aplikacia.Form2.Edit3) {
     Aplikacia.Form1.Pozorovatel = &Zber;
     ZaregistrujNahradyPisma();
+    // Menus (context menus too) and message boxes are windows of their own,
+    // which take the application's font rather than that of the window they
+    // belong to; they get the windows' font, as the rest of the program.
+    QApplication::setFont(PismoOkna(), "QMenu");
+    QApplication::setFont(PismoOkna(), "QMessageBox");
     Aplikacia.Form1.Oddelovac = OddelovacLokality();
     Platforma.Refresh = [this] { Refresh(); };
     Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { Refresh(); });

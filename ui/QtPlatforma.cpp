@@ -1,5 +1,6 @@
 #include "ui/QtPlatforma.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -26,6 +27,9 @@ void QtPlatforma::ShowMessageBox(Ikona icon, std::string_view caption, std::stri
     QWidget* owner = QApplication::activeWindow();
     QMessageBox box(i, Q(caption), Q(text), QMessageBox::Ok, owner);
     box.setObjectName("MessageBox");
+    // The keys of the program carry no pictures; the box's OK does not either.
+    for (QAbstractButton* b : box.buttons())
+        b->setIcon(QIcon());
     box.exec();
 }
 

@@ -41,6 +41,13 @@ inline constexpr const char* HintBtnDeterminant = "Určiť determinant matice";
 inline constexpr const char* HintBtnRovnaSa = "Zobraziť výsledok";
 inline constexpr const char* HintListBox1 = "Postup pri výpočte";
 
+// What a screen reader says for the two keys whose captions are pictures,
+// and for the arrows of a spinner after the count's name.
+inline constexpr const char* BtnTransponovanaObrazok = "Transponovaná matica";
+inline constexpr const char* BtnInverznaObrazok = "Inverzná matica";
+inline constexpr const char* SpinnerUp = "zväčšiť";
+inline constexpr const char* SpinnerDown = "zmenšiť";
+
 // Main menu.
 inline constexpr const char* MEnu1 = "Možnosti";
 inline constexpr const char* Elementrneriadkovopercie1 = "Elementárne operácie...";
@@ -53,6 +60,16 @@ inline constexpr const char* Npoveda1 = "Nápoveda";
 inline constexpr const char* Nvod1 = "Návod...";
 inline constexpr const char* Podrobnnvodnawebe1 = "Podrobný návod na webe...";
 inline constexpr const char* Oprograme1 = "O programe...";
+
+// What zorvik --help prints.
+inline constexpr const char* Pomoc = "Použitie: zorvik [voľba] [súbor]\n"
+                                     "\n"
+                                     "Maticová kalkulačka, ktorá vypíše postup pri výpočte.\n"
+                                     "Súbor s maticou (CSV alebo text) sa otvorí pri štarte.\n"
+                                     "\n"
+                                     "Voľby:\n"
+                                     "  -h, --help     vypíše tento text a skončí\n"
+                                     "  -v, --version  vypíše verziu programu a skončí\n";
 
 // The tool windows' texts are the core's (forms/Texty.h).
 

@@ -20,7 +20,9 @@
 #include "ui/KlavesovyFilter.h"
 #include "ui/Mriezka.h"
 #include "ui/Obrazky.h"
+#include "ui/OrezanyText.h"
 #include "ui/Pismo.h"
+#include "ui/Popis.h"
 #include "ui/Spinner.h"
 #include "ui/Texty.h"
 
@@ -30,21 +32,29 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The program's name of a control is its object name, for tests; a screen
+// reader hears its caption or its label, and the hint as its description.
 void Pomenuj(QWidget* w, const char* name, const char* hint = nullptr) {
     w->setObjectName(name);
-    w->setAccessibleName(name);
     if (hint) {
         w->setToolTip(QString::fromUtf8(hint));
         w->setAccessibleDescription(QString::fromUtf8(hint));
     }
 }
 
-// The step log's lines are 13 pixels high.
+// The step log's lines are 13 pixels high; one that the log cuts shows its
+// whole text under the mouse.
 class RiadokLogu : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        return UkazOrezanyText(event, view, o, index) || QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 };
 
@@ -60,15 +70,28 @@ private:
     std::function<void()> Akcia;
 };
 
-void ZobrazText(QLineEdit* w, const TEdit& e) {
+// Qt hands the focus of a control being disabled to the next one in the Tab
+// order, often a key that the user's next Space would then press. The focus
+// goes to the grid instead; where an operation names a control, it sets the
+// focus there after the windows have been shown the model.
+void Povol(QWidget* w, bool enabled, QWidget* grid) {
+    if (w->isEnabled() == enabled) return;
+    if (!enabled) {
+        const QWidget* focus = w->window()->focusWidget();
+        if (focus && (focus == w || w->isAncestorOf(focus))) grid->setFocus(Qt::OtherFocusReason);
+    }
+    w->setEnabled(enabled);
+}
+
+void ZobrazText(QLineEdit* w, const TEdit& e, QWidget* grid) {
     if (w->text() != Q(e.Text)) w->setText(Q(e.Text));
-    w->setEnabled(e.Enabled);
+    Povol(w, e.Enabled, grid);
     if (e.MaxLength > 0 && w->maxLength() != e.MaxLength) w->setMaxLength(e.MaxLength);
 }
 
-void ZobrazKlaves(QPushButton* w, const TKey& k, bool caption) {
+void ZobrazKlaves(QPushButton* w, const TKey& k, bool caption, QWidget* grid) {
     if (caption && w->text() != Q(k.Caption)) w->setText(Q(k.Caption));
-    w->setEnabled(k.Enabled);
+    Povol(w, k.Enabled, grid);
 }
 
 } // namespace
@@ -108,11 +131,13 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         e->setFocusPolicy(Qt::ClickFocus);
         return e;
     };
-    auto spinner = [this, c](const char* name, int index, int x, int y, const char* hint) {
+    // A spinner is named after the count it sets, its arrows after what they do to it.
+    auto spinner = [this, c](const char* name, const QWidget* field, int index, int x, int y, const char* hint) {
         auto* s = new Spinner(c, [this, index](Smer smer) { Udalost([&] { M.KlikSpinner(index, smer); }); });
         Pomenuj(s, name, hint);
-        s->Up->setAccessibleName(QString(name) + ".Up");
-        s->Down->setAccessibleName(QString(name) + ".Down");
+        s->setAccessibleName(field->accessibleName());
+        s->Up->setAccessibleName(field->accessibleName() + " " + QString::fromUtf8(Texty::SpinnerUp));
+        s->Down->setAccessibleName(field->accessibleName() + " " + QString::fromUtf8(Texty::SpinnerDown));
         s->setGeometry(x, y, 17, 25);
         return s;
     };
@@ -127,27 +152,36 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         return b;
     };
 
-    label("Label3", Texty::Label3, 32, 9);
+    QLabel* label3 = label("Label3", Texty::Label3, 32, 9);
     Edit1 = display("Edit1", 74, 6, 20, Texty::HintEdit1);
-    UpDown1 = spinner("UpDown1", 1, 94, 4, nullptr);
-    label("Label1", Texty::Label1, 290, 9);
+    Popis(label3, Edit1);
+    UpDown1 = spinner("UpDown1", Edit1, 1, 94, 4, nullptr);
+    QLabel* label1 = label("Label1", Texty::Label1, 290, 9);
     Edit2 = display("Edit2", 334, 6, 20, Texty::HintEdit2);
-    UpDown2 = spinner("UpDown2", 2, 354, 4, nullptr);
-    label("Label2", Texty::Label2, 382, 9);
+    Popis(label1, Edit2);
+    UpDown2 = spinner("UpDown2", Edit2, 2, 354, 4, nullptr);
+    QLabel* label2 = label("Label2", Texty::Label2, 382, 9);
     Edit3 = display("Edit3", 422, 6, 20, Texty::HintEdit3);
-    UpDown3 = spinner("UpDown3", 3, 442, 4, Texty::HintUpDown3);
+    Popis(label2, Edit3);
+    UpDown3 = spinner("UpDown3", Edit3, 3, 442, 4, Texty::HintUpDown3);
     BtnVelkost = key("BtnVelkost", 480, 4, 75, Texty::HintBtnVelkost, [this] { M.BtnVelkostClick(); });
 
-    label("Label5", Texty::Label5, 8, 100);
+    QLabel* label5 = label("Label5", Texty::Label5, 8, 100);
     StringGrid1 = new GridView(c, M, Refresh);
     Pomenuj(StringGrid1, "StringGrid1", Texty::HintStringGrid1);
+    Popis(label5, StringGrid1);
     StringGrid1->setGeometry(32, 32, 523, 150);
     Platforma.Register("StringGrid1", StringGrid1);
 
-    label("Label4", Texty::Label4, 8, 195);
+    QLabel* label4 = label("Label4", Texty::Label4, 8, 195);
     EditKonst = field("EditKonst", 32, 192, 137, Texty::HintEditKonst);
+    Popis(label4, EditKonst);
     new KlavesovyFilter(
-        EditKonst, [this](char32_t& k) { M.StringGrid1KeyPress(&M.EditKonst, k); },
+        EditKonst,
+        [this](char32_t& k, const std::string& text) {
+            const TEdit konst{text};
+            M.StringGrid1KeyPress(&konst, k);
+        },
         [this] { M.EditKonst.Text = EditKonst->text().toStdString(); });
     connect(EditKonst, &QLineEdit::textEdited, this,
             [this](const QString& text) { Udalost([&] { M.EditKonst.Text = text.toStdString(); }); });
@@ -163,7 +197,9 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         });
     });
     EditMod = display("EditMod", 256, 192, 25, nullptr);
-    UpDown4 = spinner("UpDown4", 4, 280, 190, nullptr);
+    // The base has no label of its own; the check box beside it names it.
+    EditMod->setAccessibleName(CheckBox1->text());
+    UpDown4 = spinner("UpDown4", EditMod, 4, 280, 190, nullptr);
     BtnSpat = key("BtnSpat", 480, 190, 75, Texty::HintBtnSpat, [this] { M.BtnSpatClick(); });
     BtnSpat->setIcon(ObrazokSpat());
 
@@ -194,6 +230,9 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     BtnRovnaSa = key("BtnRovnaSa", 480, 296, 75, Texty::HintBtnRovnaSa, [this] { M.BtnRovnaSaClick(); });
     BtnTransponovana->setIcon(ObrazokMatice("T"));
     BtnInverzna->setIcon(ObrazokMatice("-1"));
+    // Their captions are pictures; a screen reader says what the pictures show.
+    BtnTransponovana->setAccessibleName(QString::fromUtf8(Texty::BtnTransponovanaObrazok));
+    BtnInverzna->setAccessibleName(QString::fromUtf8(Texty::BtnInverznaObrazok));
     BtnTransponovana->setIconSize(QSize(30, 18));
     BtnInverzna->setIconSize(QSize(30, 18));
     BtnPlus->setFont(Pismo("MS Sans Serif", 13));
@@ -201,6 +240,8 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
 
     ListBox1 = new QListWidget(c);
     Pomenuj(ListBox1, "ListBox1", Texty::HintListBox1);
+    // The log has no caption; its hint is the name the program gives it.
+    ListBox1->setAccessibleName(QString::fromUtf8(Texty::HintListBox1));
     ListBox1->setGeometry(564, 8, 281, 313);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new RiadokLogu(ListBox1));
@@ -213,8 +254,10 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         connect(a, &QAction::triggered, this, [this, handler] { Udalost(handler); });
         return a;
     };
-    QMenu* mEnu1 = menuBar()->addMenu(QString::fromUtf8(Texty::MEnu1));
+    // Alt and the underlined letter open a menu.
+    QMenu* mEnu1 = menuBar()->addMenu("&" + QString::fromUtf8(Texty::MEnu1));
     mEnu1->setObjectName("MEnu1");
+    mEnu1->setAccessibleName(QString::fromUtf8(Texty::MEnu1));
     Elementrneriadkovopercie1 = item(mEnu1, "Elementrneriadkovopercie1", Texty::Elementrneriadkovopercie1, [this] {
         M.Elementrneriadkovopercie1Click();
         ShowTool(Tools[0]);
@@ -239,19 +282,30 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     mEnu1->addSeparator()->setObjectName("N3");
     Koniec1 = item(mEnu1, "Koniec1", Texty::Koniec1, [this] { M.Koniec1Click(); });
 
-    QMenu* npoveda1 = menuBar()->addMenu(QString::fromUtf8(Texty::Npoveda1));
+    QMenu* npoveda1 = menuBar()->addMenu("&" + QString::fromUtf8(Texty::Npoveda1));
     npoveda1->setObjectName("Npoveda1");
+    npoveda1->setAccessibleName(QString::fromUtf8(Texty::Npoveda1));
     Nvod1 = item(npoveda1, "Nvod1", Texty::Nvod1, [this] {
         M.Nvod1Click();
         ShowTool(Tools[2]);
     });
     Podrobnnvodnawebe1 =
         item(npoveda1, "Podrobnnvodnawebe1", Texty::Podrobnnvodnawebe1, [this] { M.Podrobnnvodnawebe1Click(); });
+    // F1 from any window of the program; the menu shows it beside the item.
+    Nvod1->setShortcut(QKeySequence::HelpContents);
+    Nvod1->setShortcutContext(Qt::ApplicationShortcut);
     npoveda1->addSeparator()->setObjectName("N2");
     Oprograme1 = item(npoveda1, "Oprograme1", Texty::Oprograme1, [this] {
         M.Oprograme1Click();
         ShowTool(Tools[1]);
     });
+
+    // Ctrl+Z presses "Späť" (and nothing while it is disabled).
+    auto* spat = new QAction(this);
+    spat->setObjectName("SpatSkratka");
+    spat->setShortcut(QKeySequence::Undo);
+    addAction(spat);
+    connect(spat, &QAction::triggered, BtnSpat, &QPushButton::click);
 
     // The Tab order; the read-only fields and the spinners are not in it.
     const std::array<QWidget*, 24> order{
@@ -285,38 +339,38 @@ void TForm1::FocusChanged(QWidget* old, QWidget* now) {
 }
 
 void TForm1::Obnov() {
-    ZobrazText(Edit1, M.Edit1);
-    ZobrazText(Edit2, M.Edit2);
-    ZobrazText(Edit3, M.Edit3);
-    ZobrazText(EditKonst, M.EditKonst);
-    ZobrazText(EditMod, M.EditMod);
-    UpDown1->setEnabled(M.UpDown1.Enabled);
-    UpDown2->setEnabled(M.UpDown2.Enabled);
-    UpDown3->setEnabled(M.UpDown3.Enabled);
-    UpDown4->setEnabled(M.UpDown4.Enabled);
+    ZobrazText(Edit1, M.Edit1, StringGrid1);
+    ZobrazText(Edit2, M.Edit2, StringGrid1);
+    ZobrazText(Edit3, M.Edit3, StringGrid1);
+    ZobrazText(EditKonst, M.EditKonst, StringGrid1);
+    ZobrazText(EditMod, M.EditMod, StringGrid1);
+    Povol(UpDown1, M.UpDown1.Enabled, StringGrid1);
+    Povol(UpDown2, M.UpDown2.Enabled, StringGrid1);
+    Povol(UpDown3, M.UpDown3.Enabled, StringGrid1);
+    Povol(UpDown4, M.UpDown4.Enabled, StringGrid1);
     CheckBox1->setChecked(M.CheckBox1.Checked);
-    CheckBox1->setEnabled(M.CheckBox1.Enabled);
+    Povol(CheckBox1, M.CheckBox1.Enabled, StringGrid1);
 
-    ZobrazKlaves(BtnVelkost, M.BtnVelkost, true);
-    ZobrazKlaves(BtnSpat, M.BtnSpat, true);
-    ZobrazKlaves(BtnMR, M.BtnMR, true);
-    ZobrazKlaves(BtnMS, M.BtnMS, true);
-    ZobrazKlaves(BtnCE, M.BtnCE, true);
-    ZobrazKlaves(BtnC, M.BtnC, true);
-    ZobrazKlaves(Button1, M.Button1, true);
-    ZobrazKlaves(BtnTransponovana, M.BtnTransponovana, false);
-    ZobrazKlaves(BtnInverzna, M.BtnInverzna, false);
-    ZobrazKlaves(BtnGEM, M.BtnGEM, true);
-    ZobrazKlaves(BtnJEM, M.BtnJEM, true);
-    ZobrazKlaves(BtnDeterminant, M.BtnDeterminant, true);
-    ZobrazKlaves(Button6, M.Button6, true);
-    ZobrazKlaves(Button7, M.Button7, true);
-    ZobrazKlaves(Button8, M.Button8, true);
-    ZobrazKlaves(Button9, M.Button9, true);
-    ZobrazKlaves(BtnPlus, M.BtnPlus, true);
-    ZobrazKlaves(BtnMinus, M.BtnMinus, true);
-    ZobrazKlaves(BtnKrat, M.BtnKrat, true);
-    ZobrazKlaves(BtnRovnaSa, M.BtnRovnaSa, true);
+    ZobrazKlaves(BtnVelkost, M.BtnVelkost, true, StringGrid1);
+    ZobrazKlaves(BtnSpat, M.BtnSpat, true, StringGrid1);
+    ZobrazKlaves(BtnMR, M.BtnMR, true, StringGrid1);
+    ZobrazKlaves(BtnMS, M.BtnMS, true, StringGrid1);
+    ZobrazKlaves(BtnCE, M.BtnCE, true, StringGrid1);
+    ZobrazKlaves(BtnC, M.BtnC, true, StringGrid1);
+    ZobrazKlaves(Button1, M.Button1, true, StringGrid1);
+    ZobrazKlaves(BtnTransponovana, M.BtnTransponovana, false, StringGrid1);
+    ZobrazKlaves(BtnInverzna, M.BtnInverzna, false, StringGrid1);
+    ZobrazKlaves(BtnGEM, M.BtnGEM, true, StringGrid1);
+    ZobrazKlaves(BtnJEM, M.BtnJEM, true, StringGrid1);
+    ZobrazKlaves(BtnDeterminant, M.BtnDeterminant, true, StringGrid1);
+    ZobrazKlaves(Button6, M.Button6, true, StringGrid1);
+    ZobrazKlaves(Button7, M.Button7, true, StringGrid1);
+    ZobrazKlaves(Button8, M.Button8, true, StringGrid1);
+    ZobrazKlaves(Button9, M.Button9, true, StringGrid1);
+    ZobrazKlaves(BtnPlus, M.BtnPlus, true, StringGrid1);
+    ZobrazKlaves(BtnMinus, M.BtnMinus, true, StringGrid1);
+    ZobrazKlaves(BtnKrat, M.BtnKrat, true, StringGrid1);
+    ZobrazKlaves(BtnRovnaSa, M.BtnRovnaSa, true, StringGrid1);
 
     Vdynavrchu2->setChecked(M.Vdynavrchu2.Checked);
     Automatickyeditovahodnoty1->setChecked(M.Automatickyeditovahodnoty1.Checked);
@@ -330,8 +384,12 @@ void TForm1::Obnov() {
         ShownLines = 0;
     }
     const auto& items = M.ListBox1.Items();
+    const std::size_t shown = ShownLines;
     for (; ShownLines < items.size(); ++ShownLines)
         ListBox1->addItem(Q(items[ShownLines]));
+    // Lines added below those already there (the elementary operations) come
+    // into view; a log written anew shows its beginning.
+    if (shown > 0 && ShownLines > shown) ListBox1->scrollToBottom();
 
     const QSize client(M.ClientWidth, M.ClientHeight);
     if (centralWidget()->size() != client || centralWidget()->minimumSize() != client) {

@@ -9,15 +9,15 @@
 #include "forms/Texty.h"
 #include "ui/KlavesovyFilter.h"
 #include "ui/Pismo.h"
+#include "ui/Popis.h"
 
 namespace zorvik::qt {
 
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-void Pomenuj(QWidget* w, const char* name) {
-    w->setObjectName(name);
-    w->setAccessibleName(name);
-}
+// The program's name is the object's name; a screen reader hears the caption
+// or the label.
+void Pomenuj(QWidget* w, const char* name) { w->setObjectName(name); }
 } // namespace
 
 TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void()> refresh)
@@ -34,6 +34,7 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
         Pomenuj(l, name);
         l->move(x, y);
         l->adjustSize();
+        return l;
     };
     auto field = [this, &platforma](const char* name, TEdit& e, int x, int w, auto filter) {
         auto* f = new QLineEdit(this);
@@ -47,12 +48,18 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
         });
         return f;
     };
-    label("Label1", TextyOkien::Form2Label1, 16, 15);
-    Edit1 = field("Edit1", M.Edit1, 36, 25, [this](char32_t& k) { M.Edit2KeyPress(k); });
-    label("Label2", TextyOkien::Form2Label2, 84, 15);
-    Edit2 = field("Edit2", M.Edit2, 104, 25, [this](char32_t& k) { M.Edit2KeyPress(k); });
-    label("Label3", TextyOkien::Form2Label3, 152, 15);
-    Edit3 = field("Edit3", M.Edit3, 172, 89, [this](char32_t& k) { M.Edit3KeyPress(k); });
+    QLabel* label1 = label("Label1", TextyOkien::Form2Label1, 16, 15);
+    Edit1 = field("Edit1", M.Edit1, 36, 25, [this](char32_t& k, const std::string&) { M.Edit2KeyPress(k); });
+    Popis(label1, Edit1);
+    QLabel* label2 = label("Label2", TextyOkien::Form2Label2, 84, 15);
+    Edit2 = field("Edit2", M.Edit2, 104, 25, [this](char32_t& k, const std::string&) { M.Edit2KeyPress(k); });
+    Popis(label2, Edit2);
+    QLabel* label3 = label("Label3", TextyOkien::Form2Label3, 152, 15);
+    Edit3 = field("Edit3", M.Edit3, 172, 89, [this](char32_t& k, const std::string& text) {
+        const TEdit x{text};
+        M.Edit3KeyPress(&x, k);
+    });
+    Popis(label3, Edit3);
 
     auto group = [this](const char* name, std::string_view caption, int y) {
         auto* g = new QGroupBox(Q(caption), this);

@@ -58,13 +58,13 @@ TForm_vlastnosti::TForm_vlastnosti(zorvik::TForm_vlastnosti& model, QtPlatforma&
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setAccessibleName("Image1");
+    // The emblem is the program's.
+    Image1->setAccessibleName(QString::fromUtf8(TAplikacia::Title));
     Image1->setGeometry(16, 16, 102, 102);
 
     auto label = [this](QLabel* l, const char* name, QString text, int x, int y, QFont font) {
         l->setText(text);
         l->setObjectName(name);
-        l->setAccessibleName(name);
         l->setFont(font);
         l->move(x, y);
         l->adjustSize();

@@ -27,7 +27,6 @@ Tform_napoveda::Tform_napoveda(zorvik::Tform_napoveda& model, QtPlatforma& platf
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setAccessibleName("ComboBox1");
     ComboBox1->setEditable(false);
     ComboBox1->setGeometry(8, 8, 233, 21);
     platforma.Register("form_napoveda.ComboBox1", ComboBox1);
@@ -39,7 +38,6 @@ Tform_napoveda::Tform_napoveda(zorvik::Tform_napoveda& model, QtPlatforma& platf
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName("RichEdit1");
-    RichEdit1->setAccessibleName("RichEdit1");
     RichEdit1->setGeometry(8, 40, 490, 249);
     RichEdit1->setReadOnly(true);
     RichEdit1->setAcceptRichText(false);
@@ -64,6 +62,8 @@ void Tform_napoveda::Obnov() {
             ComboBox1->addItem(Q(item));
     }
     if (ComboBox1->currentIndex() != M.ItemIndex) ComboBox1->setCurrentIndex(M.ItemIndex);
+    // The text view has no caption; the topic chosen above it names it.
+    if (RichEdit1->accessibleName() != ComboBox1->currentText()) RichEdit1->setAccessibleName(ComboBox1->currentText());
 
     if (M.Lines != ShownLines || M.Bold != ShownBold) {
         ShownLines = M.Lines;

@@ -7,6 +7,7 @@
 #include "forms/Texty.h"
 #include "ui/KlavesovyFilter.h"
 #include "ui/Pismo.h"
+#include "ui/Popis.h"
 
 namespace zorvik::qt {
 
@@ -27,31 +28,36 @@ TgenerovatFrm::TgenerovatFrm(zorvik::TgenerovatFrm& model, QtPlatforma& platform
     auto label = [this](const char* name, std::string_view text, int x, int y) {
         auto* l = new QLabel(Q(text), this);
         l->setObjectName(name);
-        l->setAccessibleName(name);
         l->move(x, y);
         l->adjustSize();
+        return l;
     };
     auto field = [this, &platforma](const char* name, TEdit& e, int x) {
         auto* f = new QLineEdit(this);
         f->setObjectName(name);
-        f->setAccessibleName(name);
         f->setGeometry(x, 8, 44, 21);
         platforma.Register(std::string("generovatFrm.") + name, f);
         new KlavesovyFilter(
-            f, [this, &e](char32_t& k) { M.Edit1KeyPress(&e, k); }, [f, &e] { e.Text = f->text().toStdString(); });
+            f,
+            [this](char32_t& k, const std::string& text) {
+                const TEdit bound{text};
+                M.Edit1KeyPress(&bound, k);
+            },
+            [f, &e] { e.Text = f->text().toStdString(); });
         connect(f, &QLineEdit::textEdited, this, [this, &e](const QString& text) {
             e.Text = text.toStdString();
             Refresh();
         });
         return f;
     };
-    label("Label1", TextyOkien::GenerovatLabel1, 8, 12);
+    QLabel* label1 = label("Label1", TextyOkien::GenerovatLabel1, 8, 12);
     Edit1 = field("Edit1", M.Edit1, 30);
-    label("Label2", TextyOkien::GenerovatLabel2, 82, 12);
+    Popis(label1, Edit1);
+    QLabel* label2 = label("Label2", TextyOkien::GenerovatLabel2, 82, 12);
     Edit2 = field("Edit2", M.Edit2, 104);
+    Popis(label2, Edit2);
     Button1 = new QPushButton(Q(TextyOkien::GenerovatButton1), this);
     Button1->setObjectName("Button1");
-    Button1->setAccessibleName("Button1");
     Button1->setGeometry(8, 40, 140, 25);
     // Enter presses the focused key, as Space does.
     Button1->setAutoDefault(true);

@@ -138,7 +138,8 @@ public:
     bool NacitajMaticu(TMatica& M, bool messages);
     std::optional<double> PrevodNaCislo(std::string_view text) const { return zorvik::PrevodNaCislo(text, Oddelovac); }
     static bool PatriDoModulo(int p, double x);
-    // Sender is the edit field typed into, or nullptr for the grid's current cell.
+    // Sender is the edit field typed into (or one holding the text the key would
+    // be typed into), or nullptr for the grid's current cell.
     // Key is replaced by what it types, or by 0 when it is discarded.
     void StringGrid1KeyPress(const TEdit* Sender, char32_t& Key) const;
 

@@ -10,6 +10,7 @@ Usage (inside a D-Bus session, for example under dbus-run-session):
 """
 
 import os
+import re
 import select
 import shutil
 import signal
@@ -195,6 +196,45 @@ class Tree:
         return [lst.getChildAtIndex(i).name for i in range(lst.childCount)]
 
 
+# The program's own names of controls ("Button1", "BtnGEM", "UpDown1.Up"),
+# which mean nothing to a user.
+PROGRAM_NAME = re.compile(r"^(Btn|Button|Edit|Label|RadioButton|UpDown|GroupBox|ComboBox|RichEdit|Image|ListBox|"
+                          r"StringGrid|CheckBox|Bevel|MEnu|Npoveda|Form|ClientArea)\w*(\.\w+)*$")
+
+
+def badly_named(tree, root):
+    """The controls below root that a screen reader would announce with no name
+    or with a program name; the texts of cells and lines are content, and the
+    items of a drop-down list are its values."""
+    a = tree.a
+    content = {a.ROLE_TABLE_CELL, a.ROLE_LIST_ITEM, a.ROLE_SEPARATOR, a.ROLE_SCROLL_BAR, a.ROLE_TABLE_ROW_HEADER,
+               a.ROLE_TABLE_COLUMN_HEADER}
+    containers = {a.ROLE_FILLER, a.ROLE_PANEL, a.ROLE_MENU_BAR, a.ROLE_GROUPING}
+    wrong = []
+    queue = [(root, root.name)]
+    while queue:
+        o, path = queue.pop(0)
+        if o is None:
+            continue
+        role = o.getRole()
+        # A frame inside a window is a line drawn on it (Bevel1).
+        if role in content or (role == a.ROLE_FRAME and o is not root):
+            continue
+        name = o.name or ""
+        if (not name.strip() and role not in containers) or PROGRAM_NAME.match(name):
+            wrong.append(f"{path} ({o.getRoleName()}): {name!r}")
+        if role == a.ROLE_COMBO_BOX:
+            continue
+        queue.extend((o.getChildAtIndex(i), f"{path}/{name or i}") for i in range(o.childCount))
+    return wrong
+
+
+def check_names(tree, frame):
+    wrong = badly_named(tree, frame)
+    if wrong:
+        raise Failure("controls a screen reader cannot name:\n  " + "\n  ".join(wrong))
+
+
 def screenshot(tree, frame, path):
     """The window's pixels as the screen shows them, once two pictures in a row
     agree (the window has finished painting)."""
@@ -221,12 +261,20 @@ HYPHENS = "-" * 30
 def scenario(tree, shots):
     a = tree.a
     main = wait_for("the main window", lambda: tree.frame("Zorvik"))
-    grid = tree.get(main, "StringGrid1", a.ROLE_TABLE)
-    log = tree.get(main, "ListBox1", a.ROLE_LIST)
-    ctl = {n: tree.get(main, n) for n in (
-        "Edit1", "Edit2", "Edit3", "EditKonst", "BtnVelkost", "BtnSpat", "BtnGEM", "BtnJEM", "BtnInverzna",
-        "BtnKrat", "BtnRovnaSa", "BtnMS", "BtnMR", "BtnCE", "UpDown1.Up", "UpDown1.Down", "UpDown2.Down",
-        "UpDown3.Down", "UpDown3.Up")}
+    # Every control by what a user reads: its caption, its label, or what the
+    # picture on it shows.
+    grid = tree.get(main, "A", a.ROLE_TABLE)
+    log = tree.get(main, "Postup pri výpočte", a.ROLE_LIST)
+    shown = {
+        "Edit1": ("Stupeň", a.ROLE_TEXT), "Edit2": ("Riadky", a.ROLE_TEXT), "Edit3": ("Stĺpce", a.ROLE_TEXT),
+        "EditKonst": ("k", a.ROLE_TEXT), "BtnVelkost": ("Zmenšiť", None), "BtnSpat": ("Späť", None),
+        "BtnGEM": ("GEM", None), "BtnJEM": ("JEM", None), "BtnInverzna": ("Inverzná matica", None),
+        "BtnKrat": ("x", None), "BtnRovnaSa": ("=", None), "BtnMS": ("MS", None), "BtnMR": ("MR", None),
+        "BtnCE": ("CE", None), "UpDown1.Up": ("Stupeň zväčšiť", None), "UpDown1.Down": ("Stupeň zmenšiť", None),
+        "UpDown2.Down": ("Riadky zmenšiť", None), "UpDown3.Down": ("Stĺpce zmenšiť", None),
+        "UpDown3.Up": ("Stĺpce zväčšiť", None)}
+    ctl = {n: tree.get(main, name, role) for n, (name, role) in shown.items()}
+    check_names(tree, main)
     client = main.getChildAtIndex(0)
 
     def shown_grid():
@@ -321,7 +369,8 @@ def scenario(tree, shots):
     tree.click(ctl["UpDown1.Down"])
     expect("a 2 x 2 matrix", fields, ["2", "2", "2"])
     expect("the cells kept", shown_grid, [["1", "1"], ["0", "1"]])
-    tree.click(tree.cell(grid, 0, 0))
+    # Späť, disabled by its own press, handed the focus to the grid, not to
+    # the next key: the first cell's editor is open with its text selected.
     wait_for("the first cell current", lambda: tree.current(grid, 0, 0))
     type_text("2")
     keys("Down")
@@ -418,24 +467,29 @@ def scenario(tree, shots):
         return wait_for(f"the window {caption!r}", lambda: tree.frame(caption))
 
     form2 = menu("Možnosti", "Elementárne operácie...", " Elementárne operácie")
+    check_names(tree, form2)
     expect("A, B and X of the elementary operations",
-           lambda: [tree.text(tree.get(form2, n)) for n in ("Edit1", "Edit2", "Edit3")], ["1", "2", "0"])
+           lambda: [tree.text(tree.get(form2, n, a.ROLE_TEXT)) for n in ("A", "B", "X")], ["1", "2", "0"])
     expect("the window's client size", lambda: tree.extents(form2)[2:], (352, 248))
     screenshot(tree, form2, os.path.join(shots, "form2.png"))
 
     gen = menu("Možnosti", "Generovať maticu...", "Generovať maticu")
-    expect("the generator's bounds", lambda: [tree.text(tree.get(gen, n)) for n in ("Edit1", "Edit2")], ["0", "20"])
+    check_names(tree, gen)
+    expect("the generator's bounds", lambda: [tree.text(tree.get(gen, n, a.ROLE_TEXT)) for n in ("Od", "Do")],
+           ["0", "20"])
     expect("the generator's client size", lambda: tree.extents(gen)[2:], (156, 74))
     screenshot(tree, gen, os.path.join(shots, "generovatFrm.png"))
 
     helpw = menu("Nápoveda", "Návod...", "Nápoveda k programu zorvik")
+    check_names(tree, helpw)
     expect("the first Help topic's first lines",
-           lambda: tree.text(tree.get(helpw, "RichEdit1")).split("\n")[:3],
+           lambda: tree.text(tree.get(helpw, "Zadávanie matice", a.ROLE_TEXT)).split("\n")[:3],
            ["Zadávanie matice", "", "  1. Nastavte rozmer matice - ak chcete zadať štvorcovú maticu "])
     expect("the Help window's client size", lambda: tree.extents(helpw)[2:], (505, 296))
     screenshot(tree, helpw, os.path.join(shots, "form_napoveda.png"))
 
     about = menu("Nápoveda", "O programe...", "Zorvik - o programe")
+    check_names(tree, about)
     expect("the About window's client size", lambda: tree.extents(about)[2:], (362, 204))
     screenshot(tree, about, os.path.join(shots, "form_vlastnosti.png"))
 

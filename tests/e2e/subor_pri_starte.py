@@ -51,7 +51,8 @@ def main(argv):
 
         tree = Tree(pyatspi, wait_for("the program on the accessibility bus", the_app))
         main = wait_for("the main window", lambda: tree.frame("Zorvik"))
-        grid = tree.get(main, "StringGrid1", pyatspi.ROLE_TABLE)
+        # The grid by what a user reads beside it.
+        grid = tree.get(main, "A", pyatspi.ROLE_TABLE)
         # The C locale's decimal separator is '.': the Slovak file's 2,5 lands as 2.5.
         expect("the grid of the file named at start", lambda: tree.grid(grid), [["1", "2.5", "-3"], ["4", "5", "6E2"]])
         print("passed")

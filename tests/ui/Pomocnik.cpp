@@ -109,9 +109,14 @@ StrazModalnychOkien::StrazModalnychOkien() {
 
 StrazModalnychOkien::~StrazModalnychOkien() { Timer.stop(); }
 
-void UlozSnimku(QWidget* w, const QString& name) {
+QString PriecinokSnimok() {
     const QString dir = qEnvironmentVariable("ZORVIK_SNIMKY", QDir::currentPath() + "/screenshots");
     QDir().mkpath(dir);
+    return dir;
+}
+
+void UlozSnimku(QWidget* w, const QString& name) {
+    const QString dir = PriecinokSnimok();
     QApplication::processEvents();
     const QPixmap pm = w->grab();
     QVERIFY(!pm.isNull());

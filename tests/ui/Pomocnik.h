@@ -104,6 +104,8 @@ protected:
 // Saves a picture of the widget, for a person to look at, in the folder that
 // ZORVIK_SNIMKY names (else ./screenshots).
 void UlozSnimku(QWidget* w, const QString& name);
+// That folder, made if need be.
+QString PriecinokSnimok();
 
 // Real key presses for each character, Slovak letters included (QTest's own
 // typing knows only Latin-1).

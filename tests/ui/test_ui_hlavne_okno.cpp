@@ -1,5 +1,6 @@
 // The main window: its start state, the binding of its controls to the core,
 // and whole calculations done with real clicks and keystrokes.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -71,7 +72,8 @@ private slots:
         QVERIFY(!w.Vdynavrchu2->isChecked());
         QVERIFY(w.Automatickyeditovahodnoty1->isChecked());
         QCOMPARE(w.findChild<QPushButton*>("BtnGEM"), w.BtnGEM);
-        QCOMPARE(w.BtnGEM->accessibleName(), QString("BtnGEM"));
+        // A screen reader hears the caption; the program name is the object's.
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.BtnGEM)->text(QAccessible::Name), QString("GEM"));
         // Only the main window is shown.
         QVERIFY(!E->P->Form2->isVisible());
         QVERIFY(!E->P->generovatFrm->isVisible());

@@ -4,14 +4,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolTip>
 
 #include "Pomocnik.h"
 
@@ -92,6 +99,51 @@ private slots:
         E->Klik(w.BtnVelkost);
         QCOMPARE(w.centralWidget()->size(), QSize(560, 218));
         Uloz(&w, "main-small");
+    }
+
+    // A value that its cell cuts, with its whole text under the mouse, and a
+    // step-log line wider than the log, which scrolls sideways. The tooltip is
+    // a window of its own, so the picture is taken of the screen.
+    void cutValues() {
+        auto& w = E->W();
+        E->Spinner("UpDown1", false, 2);
+        E->NapisMaticu({{"0,000001", "1"}, {"12345678", "1"}});
+        E->Klik(w.BtnGEM);
+        QApplication::processEvents();
+        QVERIFY(w.ListBox1->horizontalScrollBar()->isVisible());
+        Uloz(&w, "main-cut");
+        auto* view = E->Grid();
+        const QPoint at = view->visualRect(view->model()->index(1, 1)).center();
+        QCursor::setPos(view->viewport()->mapToGlobal(at));
+        QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), view->model()->index(1, 1).data().toString());
+        QTest::qWait(200);
+        const QRect around(w.frameGeometry().topLeft(), QSize(600, 260));
+        const QPixmap screen = w.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
+        QVERIFY(screen.save(PriecinokSnimok() + "/main-tooltip.png"));
+    }
+
+    // A menu with its shortcuts and a message box, in the window's font.
+    void menuAndBox() {
+        auto* menu = E->W().findChild<QMenu*>("Npoveda1");
+        QVERIFY(menu);
+        menu->popup(E->W().mapToGlobal(QPoint(60, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::qWait(100);
+        Uloz(menu, "menu-napoveda");
+        menu->close();
+        Straz.reset();
+        bool saved = false;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                if (QTest::qWaitForWindowExposed(box)) saved = box->grab().save(PriecinokSnimok() + "/box.png");
+                box->close();
+            }
+        });
+        QtPlatforma::ShowMessageBox(zorvik::Ikona::Warning, "Chyba vstupu", "   Nie je vyplnená celá matica.    ");
+        QVERIFY(saved);
     }
 
     void toolWindows() {
