@@ -6,6 +6,7 @@
 #include "postup/Texty.h"
 #include "postup/Zlomok.h"
 #include "workspace/Text.h"
+#include "workspace/Zapis.h"
 
 namespace zorvik {
 
@@ -54,29 +55,6 @@ void MaticaText(std::string& out, const TTextyMatice& m, int ciara, const std::v
 
 // ---- HTML -------------------------------------------------------------------------
 
-std::string Html(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 // A narrow cell of the bracket on one side: its vertical stroke, and the
 // ticks at the top and the bottom.
 std::string Zatvorka(bool lava, std::size_t r, std::size_t riadkov) {
@@ -104,9 +82,9 @@ void MaticaHtml(std::string& out, const TTextyMatice& m, const TPolozkaPostupu* 
             const std::string skrateny = SkratenyZlomok(m[r][c]);
             out += "<td align=\"right\" style=\"" + styl + "\">";
             if (skrateny != m[r][c])
-                out += "<span title=\"" + Html(m[r][c]) + "\">" + Html(skrateny) + "</span>";
+                out += "<span title=\"" + HtmlText(m[r][c]) + "\">" + HtmlText(skrateny) + "</span>";
             else
-                out += Html(skrateny);
+                out += HtmlText(skrateny);
             out += "</td>";
         }
         out += Zatvorka(false, r, m.size()) + "</tr>\n";
@@ -230,16 +208,16 @@ std::string PostupAkoHtml(const TPostup& p, bool zlomky) {
     bool zlomkyKoncia = false;
     for (const auto& e : p.Kroky) {
         if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
-            out += "<p style=\"color:#707070;font-style:italic\">" + Html(T::BezZlomkov) + "</p>\n";
+            out += "<p style=\"color:#707070;font-style:italic\">" + HtmlText(T::BezZlomkov) + "</p>\n";
             zlomkyKoncia = true;
         }
         for (const auto& riadok : Riadky(e, zlomky))
-            if (!riadok.empty()) out += "<div>" + Html(BezOdsadenia(riadok)) + "</div>\n";
+            if (!riadok.empty()) out += "<div>" + HtmlText(BezOdsadenia(riadok)) + "</div>\n";
         MaticaHtml(out, Hodnoty(e, zlomky), &e, e.Ciara);
-        if (e.Poznamka) out += "<p style=\"color:#a00000\">" + Html(*e.Poznamka) + "</p>\n";
+        if (e.Poznamka) out += "<p style=\"color:#a00000\">" + HtmlText(*e.Poznamka) + "</p>\n";
     }
     if (p.Presne) {
-        out += "<p style=\"color:#a00000;font-weight:bold\">" + Html(*p.Presne) + "</p>\n";
+        out += "<p style=\"color:#a00000;font-weight:bold\">" + HtmlText(*p.Presne) + "</p>\n";
         if (p.PresnaMatica) MaticaHtml(out, *p.PresnaMatica, nullptr, p.PresnaCiara);
     }
     out += "</body></html>\n";

@@ -6,8 +6,23 @@ namespace zorvik {
 
 namespace {
 
-std::string HtmlBunka(const std::string& s) {
-    std::string out = "<td>";
+std::string HtmlBunka(const std::string& s) { return "<td>" + HtmlText(s) + "</td>"; }
+
+std::string LatexHodnota(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == ',')
+            out += "{,}";
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string HtmlText(std::string_view s) {
+    std::string out;
     for (char c : s) {
         switch (c) {
         case '&':
@@ -26,21 +41,8 @@ std::string HtmlBunka(const std::string& s) {
             out += c;
         }
     }
-    return out + "</td>";
-}
-
-std::string LatexHodnota(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == ',')
-            out += "{,}";
-        else
-            out += c;
-    }
     return out;
 }
-
-} // namespace
 
 std::string ZapisText(const TTextyBloku& texty) {
     std::string out;

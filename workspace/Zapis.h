@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvik {
 
 using TTextyBloku = std::vector<std::vector<std::string>>;
 
+// The text with HTML's four special characters escaped, for element content
+// and quoted attribute values alike.
+std::string HtmlText(std::string_view s);
 // One line per row, the values separated by tabs, every line ended by "\n".
 std::string ZapisText(const TTextyBloku& texty);
 // A whole HTML document holding one table, UTF-8.
