@@ -502,6 +502,22 @@ def scenario(tree, shots):
     tree.click(entry)
 
 
+def start_session(procs, home):
+    """An X server, a private runtime folder in HOME and the accessibility bus:
+    what the program needs to start as on a desktop and be read over AT-SPI.
+    Returns the environment to start it with."""
+    display = start_x(procs)
+    os.environ["DISPLAY"] = display
+    runtime = os.path.join(home, "run")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+    os.environ["XDG_RUNTIME_DIR"] = runtime
+    procs.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return env
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -516,15 +532,7 @@ def main(argv):
     procs = Processes()
     home = tempfile.mkdtemp(prefix="zorvik-e2e-")
     try:
-        display = start_x(procs)
-        os.environ["DISPLAY"] = display
-        runtime = os.path.join(home, "run")
-        os.mkdir(runtime, 0o700)
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
-        os.environ["XDG_RUNTIME_DIR"] = runtime
-        procs.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = start_session(procs, home)
         import pyatspi  # after DISPLAY and the bus are there
 
         # From a folder that has nothing of the build in it.

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from e2e import Failure, Processes, Tree, expect, start_x, wait_for
+from e2e import Failure, Processes, Tree, expect, start_session, wait_for
 
 
 def main(argv):
@@ -26,15 +26,7 @@ def main(argv):
     procs = Processes()
     home = tempfile.mkdtemp(prefix="zorvik-subor-")
     try:
-        display = start_x(procs)
-        os.environ["DISPLAY"] = display
-        runtime = os.path.join(home, "run")
-        os.mkdir(runtime, 0o700)
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
-        os.environ["XDG_RUNTIME_DIR"] = runtime
-        procs.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = start_session(procs, home)
         import pyatspi
 
         with open(os.path.join(home, "matica.csv"), "wb") as f:
