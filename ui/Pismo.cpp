@@ -1,6 +1,7 @@
 #include "ui/Pismo.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace zorvik::qt {
@@ -35,5 +36,11 @@ QFont PismoNapovedy() {
     if (advance > 7) f.setLetterSpacing(QFont::AbsoluteSpacing, 7 - advance);
     return f;
 }
+
+// QApplication::setFont would also drop every class font; the base class's
+// sets the default alone.
+WindowFontAsDefault::WindowFontAsDefault() : Saved(QGuiApplication::font()) { QGuiApplication::setFont(PismoOkna()); }
+
+WindowFontAsDefault::~WindowFontAsDefault() { QGuiApplication::setFont(Saved); }
 
 } // namespace zorvik::qt

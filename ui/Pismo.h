@@ -19,4 +19,20 @@ QFont PismoOkna();
 // "Courier New" 12 pixels high: the Help text.
 QFont PismoNapovedy();
 
+// While it lives, the application's default font is the windows' font. A line
+// edit lays out its empty text in the default font before it takes its own,
+// which would load a face that the window never draws. Qt's class fonts (the
+// menus', the boxes', the desktop theme's) stay as they are, and the default
+// font is given back afterwards, so that nothing made later changes.
+class WindowFontAsDefault {
+public:
+    WindowFontAsDefault();
+    ~WindowFontAsDefault();
+    WindowFontAsDefault(const WindowFontAsDefault&) = delete;
+    WindowFontAsDefault& operator=(const WindowFontAsDefault&) = delete;
+
+private:
+    QFont Saved;
+};
+
 } // namespace zorvik::qt

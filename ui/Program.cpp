@@ -74,7 +74,10 @@ Program::Program(ToolWindows made)
     QApplication::setFont(PismoOkna(), "QMessageBox");
     Aplikacia.Form1.Oddelovac = OddelovacLokality();
     Platforma.Refresh = [this] { Refresh(); };
-    Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { Refresh(); });
+    {
+        const WindowFontAsDefault font;
+        Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { Refresh(); });
+    }
     Form1->ZobrazPostup = [this] { ZobrazPostup(); };
     Prenos = std::make_unique<Schranka>(*this);
     if (made == ToolWindows::AtStart) {
