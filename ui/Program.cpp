@@ -1,6 +1,10 @@
 #include "ui/Program.h"
 
+#include <atomic>
+#include <mutex>
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -19,6 +23,30 @@
 namespace zorvik::qt {
 
 namespace {
+// A translation read the first time Qt asks for one of its texts (a context
+// menu, a dialog), which most sessions never do, rather than at start.
+class PrekladNaPoziadanie : public QTranslator {
+public:
+    PrekladNaPoziadanie(QString file, QObject* parent) : QTranslator(parent), File(std::move(file)) {}
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        // Qt may ask from any thread; a file that cannot be read leaves its texts English.
+        std::call_once(Read, [this] { Ready = Loaded.load(File); });
+        return Loaded.translate(context, source, disambiguation, n);
+    }
+    // Empty until it is first asked. So its installation sends no change of
+    // language, whose handler would ask it for the layout direction and read
+    // the file at once; Slovak is written left to right, as Qt assumes
+    // without a translation.
+    bool isEmpty() const override { return !Ready || Loaded.isEmpty(); }
+
+private:
+    QString File;
+    mutable std::once_flag Read;
+    mutable std::atomic<bool> Ready = false;
+    mutable QTranslator Loaded;
+};
+
 char32_t OddelovacLokality() {
     const QString point = QLocale().decimalPoint();
     if (point.isEmpty()) return U'.';
@@ -38,11 +66,11 @@ void NastavAplikaciu() {
     // speak Slovak like the rest of the program, whatever the user's locale;
     // without the translation installed they stay English.
     const QString preklad = QStringLiteral("qtbase_sk");
-    if (!qApp->findChild<QTranslator*>(preklad)) {
-        auto* translator = new QTranslator(qApp);
+    const QString subor = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/" + preklad + ".qm";
+    if (!qApp->findChild<QTranslator*>(preklad) && QFileInfo::exists(subor)) {
+        auto* translator = new PrekladNaPoziadanie(subor, qApp);
         translator->setObjectName(preklad);
-        if (translator->load(preklad, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(translator);
+        QApplication::installTranslator(translator);
     }
 }
 

@@ -3,8 +3,10 @@
 // screen reader speaks.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 
 #include "Pomocnik.h"
 #include "ui/Pismo.h"
@@ -70,8 +73,11 @@ bool RovnakePismo(const QFont& a, const QFont& b) {
 
 class Vzhlad : public QObject, Skuska {
     Q_OBJECT
+    QFont Povodne;
 
 private slots:
+    // The application's default font before any window was made.
+    void initTestCase() { Povodne = QApplication::font(); }
     void init() { Zacni(); }
     void cleanup() {
         const QString chyba = Skonci();
@@ -163,6 +169,40 @@ private slots:
         std::unique_ptr<QMenu> context(E->W().EditKonst->createStandardContextMenu());
         context->ensurePolished();
         QVERIFY(RovnakePismo(context->font(), okno));
+    }
+
+    // The main window is made with its font as the application's default;
+    // afterwards the default and the class fonts are as they were, so that
+    // the tooltips, Qt's dialogs and the windows without a font of their own
+    // look as the desktop has them.
+    void defaultFontGivenBack() {
+        QCOMPARE(QApplication::font(), Povodne);
+        QVERIFY(!RovnakePismo(QApplication::font(), PismoOkna()));
+        QApplication::setFont(QFont("Liberation Mono", 17), "QToolTip");
+        {
+            const WindowFontAsDefault font;
+            QVERIFY(RovnakePismo(QApplication::font(), PismoOkna()));
+            QVERIFY(RovnakePismo(QApplication::font("QMenu"), PismoOkna()));
+            QCOMPARE(QApplication::font("QToolTip").pointSize(), 17);
+        }
+        QCOMPARE(QApplication::font(), Povodne);
+        QCOMPARE(QApplication::font("QToolTip").pointSize(), 17);
+        QVERIFY(RovnakePismo(QApplication::font("QMenu"), PismoOkna()));
+        QApplication::setFont(Povodne, "QToolTip");
+    }
+
+    // Qt's translation is read when Qt first needs one of its texts, and then
+    // gives them as the file has them.
+    void qtTextsInSlovak() {
+        QTranslator subor;
+        QVERIFY(subor.load("qtbase_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        const QString kopirovat = subor.translate("QLineEdit", "&Copy");
+        QVERIFY(!kopirovat.isEmpty() && kopirovat != "&Copy");
+        std::unique_ptr<QMenu> context(E->W().EditKonst->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* a : context->actions())
+            texts << a->text().section('\t', 0, 0);
+        QVERIFY2(texts.contains(kopirovat), qPrintable(texts.join(" | ")));
     }
 
     void boxesInTheWindowFontWithoutPictures() {
