@@ -1,5 +1,6 @@
 #include "ui/Pismo.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStringList>
@@ -16,8 +17,33 @@ void ZaregistrujNahradyPisma() {
     QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
 }
 
+namespace {
+// The installed face that a Windows font name stands for: the face itself on a
+// desktop that has it, else the first of its substitutes installed. Qt, asked
+// for a face that is not installed, would first sort every installed face for
+// the nearest one (half a millisecond per name at start) before it tried the
+// substitutes.
+QString Rodina(const char* family) {
+    QStringList installed = QFontDatabase::families();
+    // A family made by more than one foundry is listed as "Family [Foundry]".
+    for (QString& f : installed)
+        f = f.section(QStringLiteral(" ["), 0, 0);
+    // As the desktop spells it: Qt keeps the substitutes in lower case.
+    const auto face = [&installed](const QString& name) -> QString {
+        for (const QString& f : installed)
+            if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
+        return {};
+    };
+    const QString name = QString::fromLatin1(family);
+    if (QString f = face(name); !f.isEmpty()) return f;
+    for (const QString& substitute : QFont::substitutes(name))
+        if (QString f = face(substitute); !f.isEmpty()) return f;
+    return name;
+}
+} // namespace
+
 QFont Pismo(const char* family, int pixels, bool bold) {
-    QFont f(QString::fromLatin1(family));
+    QFont f(Rodina(family));
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);

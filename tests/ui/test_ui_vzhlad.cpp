@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -189,6 +190,26 @@ private slots:
         QCOMPARE(QApplication::font("QToolTip").pointSize(), 17);
         QVERIFY(RovnakePismo(QApplication::font("QMenu"), PismoOkna()));
         QApplication::setFont(Povodne, "QToolTip");
+    }
+
+    // A Windows font name asks for the installed face it stands for: itself
+    // where the desktop has it, else its first installed substitute; a name
+    // with neither is left to Qt.
+    void windowsFontNamesResolved() {
+        const struct {
+            const char* Name;
+            const char* Family;
+        } cases[] = {{"MS Sans Serif", "Liberation Sans"},
+                     {"Tahoma", "Liberation Sans"},
+                     {"Courier New", "Liberation Mono"},
+                     {"DejaVu Sans", "DejaVu Sans"},
+                     {"Zorvik Nonexistent", "Zorvik Nonexistent"}};
+        for (const auto& c : cases) {
+            const QFont f = Pismo(c.Name, 11);
+            QCOMPARE(f.family(), QString(c.Family));
+            QCOMPARE(QFontInfo(f).family(), QFontInfo(QFont(c.Family)).family());
+        }
+        QCOMPARE(PismoOkna().family(), QString("Liberation Sans"));
     }
 
     // Qt's translation is read when Qt first needs one of its texts, and then
