@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "forms/Aplikacia.h"
 #include "ui/KlavesovyFilter.h"
@@ -105,10 +108,26 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PismoOkna());
 
+    // A screen reader announces it as the window it is, as a main window's.
+    static const bool announced = [] {
+        QAccessible::installFactory([](const QString&, QObject* o) -> QAccessibleInterface* {
+            auto* w = dynamic_cast<TForm1*>(o);
+            return w ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
+        });
+        return true;
+    }();
+    (void)announced;
+
     auto* c = new QWidget(this);
     c->setObjectName("ClientArea");
-    setCentralWidget(c);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Client = c;
+    Bar = new QMenuBar(this);
+    auto* rozlozenie = new QVBoxLayout(this);
+    rozlozenie->setContentsMargins(0, 0, 0, 0);
+    rozlozenie->setSpacing(0);
+    rozlozenie->setMenuBar(Bar);
+    rozlozenie->addWidget(c);
+    rozlozenie->setSizeConstraint(QLayout::SetFixedSize);
 
     auto label = [c](const char* name, const char* text, int x, int y) {
         auto* l = new QLabel(QString::fromUtf8(text), c);
@@ -412,7 +431,7 @@ void TForm1::Obnov() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
+    QWidget::showEvent(event);
     if (Centered) return;
     Centered = true;
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());

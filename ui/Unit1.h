@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include <QMainWindow>
+#include <QWidget>
 
 #include "ui/QtPlatforma.h"
 #include "workspace/Form1.h"
@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 
 namespace zorvik::qt {
@@ -24,9 +25,16 @@ namespace zorvik::qt {
 class GridView;
 class Spinner;
 
-class TForm1 : public QMainWindow {
+// A plain window with the menu bar above its client area: a QMainWindow would
+// bring the code of its tool bars and docks, which the window does not have,
+// into memory at start (about 340 kB).
+class TForm1 : public QWidget {
 public:
     TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void()> refresh);
+
+    // Named as a QMainWindow names them.
+    QWidget* centralWidget() const { return Client; }
+    QMenuBar* menuBar() const { return Bar; }
 
     zorvik::TForm1& M;
 
@@ -65,6 +73,8 @@ private:
 
     QtPlatforma& Platforma;
     std::function<void()> Refresh;
+    QWidget* Client;
+    QMenuBar* Bar;
     std::uint64_t ShownClears = 0;
     std::size_t ShownLines = 0;
     bool Centered = false;

@@ -159,6 +159,19 @@ private slots:
         QCOMPARE(E->W().findChild<QPushButton*>("BtnGEM"), E->W().BtnGEM);
     }
 
+    // The main window is a window to a screen reader, not a pane, with its
+    // menu bar and its client area inside.
+    void mainWindowAnnouncedAsWindow() {
+        QAccessibleInterface* okno = QAccessible::queryAccessibleInterface(&E->W());
+        QVERIFY(okno);
+        QCOMPARE(okno->role(), QAccessible::Window);
+        QCOMPARE(okno->text(QAccessible::Name), QString("Zorvik"));
+        QStringList roles;
+        for (int i = 0; i < okno->childCount(); ++i)
+            roles << QString::number(okno->child(i)->role(), 16);
+        QVERIFY2(roles.contains(QString::number(QAccessible::MenuBar, 16)), qPrintable(roles.join(' ')));
+    }
+
     void menusInTheWindowFont() {
         const QFont okno = E->W().font();
         for (const char* name : {"MEnu1", "Npoveda1"}) {
