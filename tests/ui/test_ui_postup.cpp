@@ -196,6 +196,28 @@ private slots:
         Uloz(p, "postup-dlhe-zlomky");
     }
 
+    void theLargestMatrixWithFractions() {
+        zorvik::TForm1& m = E->M();
+        m.PocetRiadkov = 7;
+        m.PocetStlpcov = 8;
+        m.ZmenRozmer(7, 8);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 8; ++c)
+                m.StringGrid1.SetCell(c, r, std::to_string((r * 5 + c * 3) % 11 - 5) + (c % 3 == 0 ? ",5" : ""));
+        E->P->Refresh();
+        E->Klik(E->W().BtnJEM);
+        E->Menu("Postupsmaticami1");
+        TPostup* p = E->P->Postup.get();
+        p->Zlomky->setChecked(true);
+        QVERIFY(p->Postup().Kroky.size() > 20);
+        QVERIFY(p->Postup().Kroky.back().Zlomky);
+        QScrollBar* v = p->Obsah->verticalScrollBar();
+        v->setValue(v->maximum() / 2);
+        Uloz(p, "postup-jem-7x8-stred");
+        v->setValue(v->maximum());
+        Uloz(p, "postup-jem-7x8-koniec");
+    }
+
     void residueModeShowsResidues() {
         E->Klik(E->W().CheckBox1); // modulo 5
         E->Spinner("UpDown2", false, 2);
