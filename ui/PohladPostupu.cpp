@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QToolTip>
 
 #include "postup/Texty.h"
@@ -82,6 +83,7 @@ void TPohladPostupu::changeEvent(QEvent* event) {
     CislaTucne.setBold(true);
     Sirky.clear();
     SirkyViet.clear();
+    Predpripravene.clear();
     for (auto& c : Casti)
         c.Stlpce.clear();
     if (event) Rozloz();
@@ -94,6 +96,7 @@ void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) 
     NajsirsiaMatica = 0;
     // A long session meets ever new numbers: the kept widths stay bounded.
     if (Sirky.size() > 50000) Sirky.clear();
+    if (Predpripravene.size() > 20000) Predpripravene.clear();
     if (SirkyViet.size() > 5000) SirkyViet.clear();
     if (Postup) {
         for (const auto& z : zorvik::CastiPostupu(*Postup, zlomky)) {
@@ -263,11 +266,24 @@ void TPohladPostupu::KresliMaticu(QPainter& p, const Cast& c, int x, int y) cons
             p.setFont(pivot ? CislaTucne : Cisla);
             // On the highlight's light yellow the text is dark whatever the theme.
             p.setPen(pivot ? QColor(FarbaPivota) : zvyrazneny ? QColor(Qt::black) : pero);
-            const QRect bunka(zaciatok[static_cast<std::size_t>(s)] + VodorovnaVypln, ry,
-                              c.Stlpce[static_cast<std::size_t>(s)], riadok);
-            p.drawText(
-                bunka, Qt::AlignRight | Qt::AlignVCenter,
-                c.Bunky[static_cast<std::size_t>(r) * static_cast<std::size_t>(S) + static_cast<std::size_t>(s)]);
+            const auto k = static_cast<std::size_t>(s);
+            const QString& text = c.Bunky[static_cast<std::size_t>(r) * c.Stlpce.size() + k];
+            const int vpravo = zaciatok[k] + VodorovnaVypln + c.Stlpce[k];
+            if (pivot) {
+                p.drawText(QRect(vpravo - c.Stlpce[k], ry, c.Stlpce[k], riadok), Qt::AlignRight | Qt::AlignVCenter,
+                           text);
+                continue;
+            }
+            // The numbers come again and again: each is laid out once.
+            auto it = Predpripravene.find(text);
+            if (it == Predpripravene.end()) {
+                QStaticText st(text);
+                st.setTextFormat(Qt::PlainText);
+                st.prepare(QTransform(), Cisla);
+                it = Predpripravene.insert(text, st);
+            }
+            const QSizeF velkost = it->size();
+            p.drawStaticText(QPointF(vpravo - velkost.width(), ry + (riadok - velkost.height()) / 2), *it);
         }
     }
 }

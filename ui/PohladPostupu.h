@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QHash>
+#include <QStaticText>
 #include <QString>
 
 #include "postup/Vystup.h"
@@ -81,6 +82,7 @@ private:
     // Widths of the numbers and of the log's lines, kept across reports.
     mutable QHash<QString, int> Sirky;
     QHash<QString, int> SirkyViet;
+    mutable QHash<QString, QStaticText> Predpripravene;
 };
 
 } // namespace zorvik::qt
