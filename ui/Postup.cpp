@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -68,6 +69,8 @@ TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
     vrstva->addLayout(klavesy);
     vrstva->addWidget(Obsah, 1);
     resize(760, 560);
+    // The keys scroll the report as soon as it opens.
+    Obsah->setFocus();
 
     connect(Zlomky, &QCheckBox::toggled, this, [this] { Zobraz(TPohladPostupu::Posun::Ponechat); });
     connect(Kopirovat, &QPushButton::clicked, this, [this] { Kopiruj(); });
@@ -98,6 +101,15 @@ TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) Dokument()->print(&printer);
     });
+}
+
+void TPostup::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the report as it closes the tool windows.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TPostup::showEvent(QShowEvent* event) {

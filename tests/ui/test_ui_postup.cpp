@@ -121,6 +121,13 @@ private slots:
         E->Klik(E->W().BtnGEM);
         QCOMPARE(v->value(), 0);
         QVERIFY(Text(p).contains(QString::fromUtf8("Úprava matice Gaussovou eliminačnou metódou:")));
+        // Escape closes the window; the menu opens it again, the view in focus.
+        QTest::keyClick(p->Obsah, Qt::Key_Escape);
+        QVERIFY(!p->isVisible());
+        E->Menu("Postupsmaticami1");
+        QVERIFY(p->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        QCOMPARE(QApplication::focusWidget(), p->Obsah);
     }
 
     void aNarrowViewWrapsNotesAndScrollsSideways() {
