@@ -10,11 +10,11 @@
 // main window during which the later of the two views was painted (and, with
 // the report open, the same of the report window and its view).
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
@@ -180,6 +180,9 @@ void KlavesJEM::jem() {
     app->Postup = program.Postup.get();
     app->Obsah = program.Postup->Obsah->viewport();
     const Casy s = Klikaj(program, jem, opakovania);
+    // And with the exact fractions shown, whose texts are longer.
+    program.Postup->Zlomky->setChecked(true);
+    const Casy z = Klikaj(program, jem, opakovania);
 
     // The key did its work: the step log heads with JEM, no box was shown, and
     // the grid holds the unit block of a regular matrix; the report shows its
@@ -193,9 +196,12 @@ void KlavesJEM::jem() {
     QVERIFY(!program.Postup->Postup().Kroky.empty());
     QCOMPARE(bez.Nevykreslene, 0);
     QCOMPARE(s.Nevykreslene, 0);
+    QCOMPARE(z.Nevykreslene, 0);
+    QVERIFY(program.Postup->Postup().Kroky.back().Zlomky);
 
     Vypis("klaves_jem_ms", bez.Ms);
     Vypis("klaves_jem_postup_ms", s.Ms);
+    Vypis("klaves_jem_zlomky_ms", z.Ms);
     QTest::setBenchmarkResult(s.Ms[s.Ms.size() / 2], QTest::WalltimeMilliseconds);
 }
 

@@ -8,7 +8,7 @@
 #      platform and under Xvfb; the medians of the per-round ratios with their
 #      spread, and the phases of each start;
 #   3. the latency of the key JEM on a 7 x 8 matrix in the real window (Xvfb),
-#      with the step report window closed and open.
+#      with the step report window closed, open, and open with fractions.
 # Nothing here passes or fails on a time; the targets are printed beside the
 # figures for the reader.
 #
@@ -150,9 +150,9 @@ if [[ "$parts" == *3* ]]; then
     if [[ -n "$xvfb_pid" ]]; then
         QT_QPA_PLATFORM=xcb "$bin/klaves_jem" -silent >"$out/klaves.txt" 2>&1 || { cat "$out/klaves.txt"; exit 1; }
         # Qt Test may run the measurement more than once; the last run counts.
-        for case in klaves_jem_ms:"report closed" klaves_jem_postup_ms:"report open"; do
+        for case in klaves_jem_ms:"report closed" klaves_jem_postup_ms:"report open" klaves_jem_zlomky_ms:"with fractions"; do
             tail -n1 < <(grep "^${case%%:*} " "$out/klaves.txt") |
-                awk -v what="${case#*:}" '{printf "%-13s median %s ms, min %s, max %s, p90 %s over %s clicks   target: p90 < 16 ms (%s)\n", what ":", $3, $5, $7, $9, $11, ($9 < 16 ? "ok" : "MISSED")}'
+                awk -v what="${case#*:}" '{printf "%-16s median %s ms, min %s, max %s, p90 %s over %s clicks   target: p90 < 16 ms (%s)\n", what ":", $3, $5, $7, $9, $11, ($9 < 16 ? "ok" : "MISSED")}'
         done
     else
         echo "not measured: no Xvfb (run scripts/setup.sh)"

@@ -14,20 +14,7 @@ namespace T = TextyPostupu;
 
 namespace {
 
-const TTextyMatice& Hodnoty(const TPolozkaPostupu& e, bool zlomky) { return zlomky && e.Zlomky ? *e.Zlomky : e.Matica; }
-
-const std::vector<std::string>& Riadky(const TPolozkaPostupu& e, bool zlomky) {
-    return zlomky && e.Zlomky ? e.LogZlomky : e.Log;
-}
-
 bool Obsahuje(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
-
-// Log lines without the two blanks that indent a step in the list.
-std::string_view BezOdsadenia(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    return s;
-}
 
 // ---- plain text -----------------------------------------------------------------
 
@@ -180,51 +167,90 @@ void MaticaLatex(std::string& out, const TTextyMatice& m, int ciara) {
 
 } // namespace
 
-std::string PostupAkoText(const TPostup& p, bool zlomky) {
-    std::string out;
+std::string_view BezOdsadenia(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    return s;
+}
+
+std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky) {
+    using D = TCastPostupu::TDruh;
+    std::vector<TCastPostupu> out;
+    out.reserve(p.Kroky.size() * 3 + 2);
     bool zlomkyKoncia = false;
     for (const auto& e : p.Kroky) {
+        const bool sZlomkami = zlomky && e.Zlomky;
         if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
-            out += std::string(T::BezZlomkov) + "\n\n";
+            out.push_back({D::BezZlomkov, T::BezZlomkov});
             zlomkyKoncia = true;
         }
-        for (const auto& riadok : Riadky(e, zlomky))
-            if (!riadok.empty()) out += riadok + '\n';
-        MaticaText(out, Hodnoty(e, zlomky), e.Ciara, e.ZmeneneRiadky);
-        if (e.Poznamka) out += "  ! " + *e.Poznamka + '\n';
-        out += '\n';
+        for (const auto& riadok : sZlomkami ? e.LogZlomky : e.Log)
+            if (!riadok.empty()) out.push_back({D::Veta, riadok});
+        out.push_back({D::Matica, {}, sZlomkami ? &*e.Zlomky : &e.Matica, &e, e.Ciara});
+        if (e.Poznamka) out.push_back({D::Poznamka, *e.Poznamka});
+        out.back().KoniecKroku = true;
     }
     if (p.Presne) {
-        out += *p.Presne + '\n';
-        if (p.PresnaMatica) MaticaText(out, *p.PresnaMatica, p.PresnaCiara, {});
+        out.push_back({D::Zaver, *p.Presne});
+        if (p.PresnaMatica) out.push_back({D::Matica, {}, &*p.PresnaMatica, nullptr, p.PresnaCiara});
+    }
+    return out;
+}
+
+std::string PostupAkoText(const TPostup& p, bool zlomky) {
+    using D = TCastPostupu::TDruh;
+    std::string out;
+    for (const auto& c : CastiPostupu(p, zlomky)) {
+        switch (c.Druh) {
+        case D::BezZlomkov:
+            out += std::string(c.Text) + "\n\n";
+            break;
+        case D::Veta:
+        case D::Zaver:
+            out += std::string(c.Text) + '\n';
+            break;
+        case D::Matica:
+            MaticaText(out, *c.Matica, c.Ciara, c.Krok ? c.Krok->ZmeneneRiadky : std::vector<int>{});
+            break;
+        case D::Poznamka:
+            out += "  ! " + std::string(c.Text) + '\n';
+            break;
+        }
+        if (c.KoniecKroku) out += '\n';
     }
     return out;
 }
 
 std::string PostupAkoHtml(const TPostup& p, bool zlomky) {
+    using D = TCastPostupu::TDruh;
     std::string out = "<!DOCTYPE html>\n<html lang=\"sk\"><head><meta charset=\"utf-8\"><title>";
     out += T::NadpisOkna;
     out += "</title></head>\n<body style=\"font-family:sans-serif\">\n";
-    bool zlomkyKoncia = false;
-    for (const auto& e : p.Kroky) {
-        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
-            out += "<p style=\"color:#707070;font-style:italic\">" + HtmlText(T::BezZlomkov) + "</p>\n";
-            zlomkyKoncia = true;
+    for (const auto& c : CastiPostupu(p, zlomky)) {
+        switch (c.Druh) {
+        case D::BezZlomkov:
+            out += "<p style=\"color:#707070;font-style:italic\">" + HtmlText(c.Text) + "</p>\n";
+            break;
+        case D::Veta:
+            out += "<div>" + HtmlText(BezOdsadenia(c.Text)) + "</div>\n";
+            break;
+        case D::Matica:
+            MaticaHtml(out, *c.Matica, c.Krok, c.Ciara);
+            break;
+        case D::Poznamka:
+            out += "<p style=\"color:#a00000\">" + HtmlText(c.Text) + "</p>\n";
+            break;
+        case D::Zaver:
+            out += "<p style=\"color:#a00000;font-weight:bold\">" + HtmlText(c.Text) + "</p>\n";
+            break;
         }
-        for (const auto& riadok : Riadky(e, zlomky))
-            if (!riadok.empty()) out += "<div>" + HtmlText(BezOdsadenia(riadok)) + "</div>\n";
-        MaticaHtml(out, Hodnoty(e, zlomky), &e, e.Ciara);
-        if (e.Poznamka) out += "<p style=\"color:#a00000\">" + HtmlText(*e.Poznamka) + "</p>\n";
-    }
-    if (p.Presne) {
-        out += "<p style=\"color:#a00000;font-weight:bold\">" + HtmlText(*p.Presne) + "</p>\n";
-        if (p.PresnaMatica) MaticaHtml(out, *p.PresnaMatica, nullptr, p.PresnaCiara);
     }
     out += "</body></html>\n";
     return out;
 }
 
 std::string PostupAkoLatex(const TPostup& p, bool zlomky) {
+    using D = TCastPostupu::TDruh;
     std::string out = "\\documentclass[11pt]{article}\n"
                       "\\usepackage[utf8]{inputenc}\n"
                       "\\usepackage{amsmath}\n"
@@ -232,26 +258,30 @@ std::string PostupAkoLatex(const TPostup& p, bool zlomky) {
                       "\\setcounter{MaxMatrixCols}{16}\n"
                       "\\setlength{\\parindent}{0pt}\n"
                       "\\begin{document}\n";
-    bool zlomkyKoncia = false;
-    for (const auto& e : p.Kroky) {
-        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
-            out += "\\emph{" + Latex(T::BezZlomkov) + "}\n\n";
-            zlomkyKoncia = true;
+    // A step's lines are one paragraph, broken line by line.
+    bool vety = false;
+    for (const auto& c : CastiPostupu(p, zlomky)) {
+        switch (c.Druh) {
+        case D::BezZlomkov:
+            out += "\\emph{" + Latex(c.Text) + "}\n\n";
+            break;
+        case D::Veta:
+            if (vety) out += "\\\\\n";
+            out += Latex(BezOdsadenia(c.Text));
+            vety = true;
+            break;
+        case D::Matica:
+            if (c.Krok) out += "\n";
+            vety = false;
+            MaticaLatex(out, *c.Matica, c.Ciara);
+            break;
+        case D::Poznamka:
+            out += "\\emph{" + Latex(c.Text) + "}\n\n";
+            break;
+        case D::Zaver:
+            out += "\\textbf{" + Latex(c.Text) + "}\n";
+            break;
         }
-        bool prvy = true;
-        for (const auto& riadok : Riadky(e, zlomky)) {
-            if (riadok.empty()) continue;
-            if (!prvy) out += "\\\\\n";
-            out += Latex(BezOdsadenia(riadok));
-            prvy = false;
-        }
-        out += "\n";
-        MaticaLatex(out, Hodnoty(e, zlomky), e.Ciara);
-        if (e.Poznamka) out += "\\emph{" + Latex(*e.Poznamka) + "}\n\n";
-    }
-    if (p.Presne) {
-        out += "\\textbf{" + Latex(*p.Presne) + "}\n";
-        if (p.PresnaMatica) MaticaLatex(out, *p.PresnaMatica, p.PresnaCiara);
     }
     out += "\\end{document}\n";
     return out;

@@ -4,10 +4,36 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "postup/Postup.h"
 
 namespace zorvik {
+
+// The report in the order every rendering shows it: the lines of each step,
+// its matrix, its note, and at the end what the exact procedure concludes.
+struct TCastPostupu {
+    enum class TDruh {
+        Veta,       // a step-log line, as the log shows it (indented)
+        BezZlomkov, // from here on the values are only rounded
+        Matica,
+        Poznamka, // where rounding changed the procedure
+        Zaver,    // what the exact procedure concludes instead
+    };
+    TDruh Druh;
+    std::string_view Text;                 // not for a matrix
+    const TTextyMatice* Matica = nullptr;  // for a matrix
+    const TPolozkaPostupu* Krok = nullptr; // the step of a matrix; none for the exact result
+    int Ciara = 0;
+    bool KoniecKroku = false; // the last part of a step
+};
+
+// With zlomky, the fractions while they last; the parts point into p.
+std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky);
+
+// A log line without the blanks that indent a step in the list.
+std::string_view BezOdsadenia(std::string_view s);
 
 std::string PostupAkoText(const TPostup& p, bool zlomky);
 std::string PostupAkoHtml(const TPostup& p, bool zlomky);

@@ -3,17 +3,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "workspace/Text.h"
+#include "workspace/Form1.h"
 
 namespace zorvik {
 
 namespace {
 
-bool JeCislica(char c) { return c >= '0' && c <= '9'; }
-
-// An exponent this far out has no real value for the grid (it is refused or
-// read as 0), and its power of ten would not fit in memory.
-constexpr std::int64_t StropExponentu = 100000;
+// A power of ten this far out belongs to no real the grid reads (it is refused
+// or read as 0), and would not fit in memory.
+constexpr std::int64_t StropRadu = 100000;
 
 TZlomok MocninaDesat(std::int64_t n) {
     mpz_class m;
@@ -26,54 +24,17 @@ TZlomok MocninaDesat(std::int64_t n) {
 } // namespace
 
 std::optional<TZlomok> PresnaHodnota(std::string_view text, char32_t separator) {
-    // The grammar of the grid's reading: blanks, a sign, digits, the
-    // separator, digits, an exponent, blanks.
-    std::string sep;
-    PridajZnak(sep, separator);
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
-    bool zaporne = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) zaporne = text[i++] == '-';
-    std::string cislice;
-    bool maCislicu = false;
-    while (i < n && JeCislica(text[i])) {
-        cislice += text[i++];
-        maCislicu = true;
-    }
-    std::int64_t desatinne = 0;
-    bool maOddelovac = false;
-    if (text.substr(i).starts_with(sep)) {
-        maOddelovac = true;
-        i += sep.size();
-        while (i < n && JeCislica(text[i])) {
-            cislice += text[i++];
-            ++desatinne;
-        }
-    }
-    if (!maCislicu && !maOddelovac) return std::nullopt;
-    std::int64_t exponent = 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool zapornyExponent = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) zapornyExponent = text[i++] == '-';
-        const std::size_t zaciatok = i;
-        while (i < n && JeCislica(text[i])) {
-            if (exponent < StropExponentu) exponent = exponent * 10 + (text[i] - '0');
-            ++i;
-        }
-        if (i == zaciatok) return std::nullopt;
-        if (zapornyExponent) exponent = -exponent;
-    }
-    while (i < n && text[i] == ' ')
-        ++i;
-    if (i != n) return std::nullopt;
+    // The grid's own grammar, so that every text it reads has an exact value.
+    const std::optional<TZapisCisla> zapis = RozoberCislo(text, separator);
+    if (!zapis) return std::nullopt;
+    const std::string cislice = std::string(zapis->Cela) + std::string(zapis->Desatinna);
+    const std::int64_t exponent = zapis->Exponent, desatinne = static_cast<std::int64_t>(zapis->Desatinna.size());
+    const bool zaporne = zapis->Zaporne;
 
     const std::size_t prva = cislice.find_first_not_of('0');
     if (prva == std::string::npos) return TZlomok(0);
     const std::int64_t rad = exponent - desatinne;
-    if (rad > StropExponentu || rad < -StropExponentu) return std::nullopt;
+    if (rad > StropRadu || rad < -StropRadu) return std::nullopt;
     TZlomok q(mpz_class(cislice.substr(prva), 10));
     q *= MocninaDesat(rad);
     if (zaporne) q = -q;

@@ -1,29 +1,25 @@
 #include "ui/Postup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextBrowser>
-#include <QTextCursor>
-#include <QTextTable>
-#include <QToolTip>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
-#include "postup/Zlomok.h"
 #include "workspace/Form1.h"
 
 namespace zorvik::qt {
@@ -33,27 +29,6 @@ namespace {
 namespace T = zorvik::TextyPostupu;
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// Shows the whole of a shortened fraction, which the report keeps in the
-// title of its cell.
-class ObsahPostupu : public QTextBrowser {
-public:
-    using QTextBrowser::QTextBrowser;
-
-protected:
-    bool viewportEvent(QEvent* e) override {
-        if (e->type() == QEvent::ToolTip) {
-            auto* h = static_cast<QHelpEvent*>(e);
-            const QString tip = cursorForPosition(h->pos()).charFormat().toolTip();
-            if (tip.isEmpty())
-                QToolTip::hideText();
-            else
-                QToolTip::showText(h->globalPos(), tip, viewport());
-            return true;
-        }
-        return QTextBrowser::viewportEvent(e);
-    }
-};
 
 QPushButton* Klaves(QWidget* parent, const char* name, std::string_view caption) {
     auto* b = new QPushButton(Q(caption), parent);
@@ -81,10 +56,9 @@ TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
     Tlacit = Klaves(this, "Tlacit", T::Tlacit);
     Tlacit->setShortcut(QKeySequence::Print);
     UlozitPdf = Klaves(this, "UlozitPdf", T::UlozitPdf);
-    Obsah = new ObsahPostupu(this);
+    Obsah = new TPohladPostupu(this);
     Obsah->setObjectName("Obsah");
     Obsah->setAccessibleName(Q(T::NadpisOkna));
-    Obsah->setOpenLinks(false);
 
     auto* klavesy = new QHBoxLayout;
     klavesy->addWidget(Zlomky);
@@ -95,9 +69,23 @@ TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
     vrstva->addLayout(klavesy);
     vrstva->addWidget(Obsah, 1);
     resize(760, 560);
+    // The keys scroll the report as soon as it opens.
+    Obsah->setFocus();
 
-    connect(Zlomky, &QCheckBox::toggled, this, [this] { Zobraz(); });
+    connect(Zlomky, &QCheckBox::toggled, this, [this] { Zobraz(TPohladPostupu::Posun::Ponechat); });
     connect(Kopirovat, &QPushButton::clicked, this, [this] { Kopiruj(); });
+    // The view has no selection of its own: the copy key and its menu copy the report.
+    auto* kopiruj = new QAction(Q(T::Kopirovat), this);
+    kopiruj->setObjectName("KopirovatPostup");
+    kopiruj->setShortcut(QKeySequence::Copy);
+    kopiruj->setShortcutContext(Qt::WindowShortcut);
+    connect(kopiruj, &QAction::triggered, this, [this] { Kopiruj(); });
+    auto* latex = new QAction(Q(T::KopirovatLatex), this);
+    latex->setObjectName("KopirovatPostupLatex");
+    connect(latex, &QAction::triggered, this, [this] { KopirujLatex(); });
+    addAction(kopiruj);
+    Obsah->addActions({kopiruj, latex});
+    Obsah->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(KopirovatLatex, &QPushButton::clicked, this, [this] { KopirujLatex(); });
     const auto chyba = [this] { QMessageBox::warning(this, Q(T::NeulozeneNadpis), Q(T::Neulozene)); };
     connect(UlozitHtml, &QPushButton::clicked, this, [this, chyba] {
@@ -111,8 +99,17 @@ TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
     connect(Tlacit, &QPushButton::clicked, this, [this] {
         QPrinter printer;
         QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted) Obsah->document()->print(&printer);
+        if (dialog.exec() == QDialog::Accepted) Dokument()->print(&printer);
     });
+}
+
+void TPostup::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the report as it closes the tool windows.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TPostup::showEvent(QShowEvent* event) {
@@ -125,51 +122,26 @@ void TPostup::Obnov() {
     if (!isVisible()) return;
     const auto& log = M.ListBox1;
     if (Zber.Revizia() == Revizia && log.Clears() == Vymazani && log.Count() == Riadkov) return;
+    // More steps of the same log (the tool window's operations one by one):
+    // the newest is shown; a new operation is shown from its start.
+    const bool narastol = log.Clears() == Vymazani && log.Count() > Riadkov && Riadkov > 0;
     Revizia = Zber.Revizia();
     Vymazani = log.Clears();
     Riadkov = log.Count();
     Aktualny = Zber.Postup();
     // Residues have no fractions to show.
     Zlomky->setEnabled(!Aktualny.Zvysky);
-    Zobraz();
+    Zobraz(narastol ? TPohladPostupu::Posun::Koniec : TPohladPostupu::Posun::Zaciatok);
 }
 
-void TPostup::Zobraz() {
-    if (Aktualny.Kroky.empty()) {
-        Obsah->setPlainText(Q(T::Prazdny));
-        return;
-    }
-    const bool zlomky = Zlomky->isChecked() && !Aktualny.Zvysky;
-    Obsah->setHtml(Q(PostupAkoHtml(Aktualny, zlomky)));
-    if (zlomky) BublinyZlomkov();
+void TPostup::Zobraz(TPohladPostupu::Posun posun) {
+    Obsah->Nastav(&Aktualny, Zlomky->isChecked() && !Aktualny.Zvysky, posun);
 }
 
-void TPostup::BublinyZlomkov() {
-    // The whole of every shortened fraction, in the order the matrices show them.
-    std::vector<QString> cele;
-    const auto zber = [&cele](const zorvik::TTextyMatice& m) {
-        for (const auto& riadok : m)
-            for (const auto& text : riadok)
-                if (SkratenyZlomok(text) != text) cele.push_back(Q(text));
-    };
-    for (const auto& e : Aktualny.Kroky)
-        zber(e.Zlomky ? *e.Zlomky : e.Matica);
-    if (Aktualny.PresnaMatica) zber(*Aktualny.PresnaMatica);
-    if (cele.empty()) return;
-    // Qt's rich text keeps no title of a cell: each shortened cell gets the
-    // whole fraction as its tooltip, which the view shows.
-    std::size_t k = 0;
-    QTextDocument* d = Obsah->document();
-    for (QTextBlock b = d->begin(); b.isValid() && k < cele.size(); b = b.next()) {
-        QTextCursor c(b);
-        if (!c.currentTable() || !b.text().contains(QChar(0x2026))) continue;
-        c.select(QTextCursor::BlockUnderCursor);
-        c.movePosition(QTextCursor::StartOfBlock);
-        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        QTextCharFormat f;
-        f.setToolTip(cele[k++]);
-        c.mergeCharFormat(f);
-    }
+std::unique_ptr<QTextDocument> TPostup::Dokument() const {
+    auto d = std::make_unique<QTextDocument>();
+    d->setHtml(Q(PostupAkoHtml(Aktualny, Zlomky->isChecked() && !Aktualny.Zvysky)));
+    return d;
 }
 
 void TPostup::Kopiruj() const {
@@ -195,7 +167,7 @@ bool TPostup::UlozPdf(const QString& path) const {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    Obsah->document()->print(&printer);
+    Dokument()->print(&printer);
     return QFile::exists(path) && QFile(path).size() > 0;
 }
 

@@ -3,14 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <QWidget>
 
 #include "postup/Postup.h"
+#include "ui/PohladPostupu.h"
 
 class QCheckBox;
 class QPushButton;
-class QTextBrowser;
+class QTextDocument;
 
 namespace zorvik {
 class TForm1;
@@ -25,7 +27,7 @@ public:
 
     QCheckBox* Zlomky;
     QPushButton *Kopirovat, *KopirovatLatex, *UlozitHtml, *Tlacit, *UlozitPdf;
-    QTextBrowser* Obsah;
+    TPohladPostupu* Obsah;
 
     // Rebuilds the report when the log or the steps have changed since.
     void Obnov();
@@ -38,10 +40,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Zobraz();
-    void BublinyZlomkov();
+    void Zobraz(TPohladPostupu::Posun posun);
+    // The report as a rich-text document, for printing.
+    std::unique_ptr<QTextDocument> Dokument() const;
     const zorvik::TForm1& M;
     const zorvik::TZberPostupu& Zber;
     zorvik::TPostup Aktualny;

@@ -27,27 +27,26 @@ constexpr std::int64_t StropExponentu = 1'000'000'000'000'000LL;
 
 } // namespace
 
-std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
+std::optional<TZapisCisla> RozoberCislo(std::string_view text, char32_t separator) {
     const TUtf8Znak znak = Utf8(separator);
     const std::string_view sep = znak.Text();
+    TZapisCisla z;
 
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ')
         ++i;
 
-    bool zaporne = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        zaporne = text[i] == '-';
+        z.Zaporne = text[i] == '-';
         ++i;
     }
 
     const std::size_t zaciatokCelej = i;
     while (i < n && JeCislica(text[i]))
         ++i;
-    const std::string_view cela = text.substr(zaciatokCelej, i - zaciatokCelej);
+    z.Cela = text.substr(zaciatokCelej, i - zaciatokCelej);
 
-    std::string_view desatinna;
     bool maOddelovac = false;
     if (text.substr(i).starts_with(sep)) {
         maOddelovac = true;
@@ -55,11 +54,10 @@ std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
         const std::size_t zaciatok = i;
         while (i < n && JeCislica(text[i]))
             ++i;
-        desatinna = text.substr(zaciatok, i - zaciatok);
+        z.Desatinna = text.substr(zaciatok, i - zaciatok);
     }
-    if (cela.empty() && !maOddelovac) return std::nullopt;
+    if (z.Cela.empty() && !maOddelovac) return std::nullopt;
 
-    std::int64_t exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool zapornyExponent = false;
@@ -69,16 +67,25 @@ std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
         }
         const std::size_t zaciatok = i;
         while (i < n && JeCislica(text[i])) {
-            if (exponent < StropExponentu) exponent = exponent * 10 + (text[i] - '0');
+            if (z.Exponent < StropExponentu) z.Exponent = z.Exponent * 10 + (text[i] - '0');
             ++i;
         }
         if (i == zaciatok) return std::nullopt;
-        if (zapornyExponent) exponent = -exponent;
+        if (zapornyExponent) z.Exponent = -z.Exponent;
     }
 
     while (i < n && text[i] == ' ')
         ++i;
     if (i != n) return std::nullopt;
+    return z;
+}
+
+std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
+    const std::optional<TZapisCisla> zapis = RozoberCislo(text, separator);
+    if (!zapis) return std::nullopt;
+    const bool zaporne = zapis->Zaporne;
+    const std::string_view cela = zapis->Cela, desatinna = zapis->Desatinna;
+    const std::int64_t exponent = zapis->Exponent;
 
     const double nula = zaporne ? -0.0 : 0.0;
 

@@ -53,7 +53,21 @@ private:
 // What an action is, beyond its script line, so that the checks know what it
 // may change.
 struct Action {
-    enum Kind { Cell, Current, TypeGrid, TypeEdit, SetText, Click, Spin, Menu, Topic, Leave, Close, Seed } K = Click;
+    enum Kind {
+        Cell,
+        Current,
+        TypeGrid,
+        TypeEdit,
+        SetText,
+        Click,
+        Spin,
+        Menu,
+        Topic,
+        Leave,
+        Close,
+        Seed,
+        Report
+    } K = Click;
     std::string Line;
     std::string Control; // Click, Spin, TypeEdit, SetText, Menu, Close
     int R = 0, C = 0;    // Cell
@@ -62,7 +76,8 @@ struct Action {
 
 // What one action printed.
 struct Events {
-    std::vector<Value> Boxes; // {"icon", "caption", "text"}
+    std::vector<Value> Boxes;   // {"icon", "caption", "text"}
+    std::vector<Value> Reports; // the step report, as "report" prints it
     int Beeps = 0;
     int Opens = 0;
 };
@@ -226,7 +241,7 @@ public:
             return a;
         }
         Action a;
-        switch (S.Pick(4)) {
+        switch (S.Pick(5)) {
         case 0:
             a.K = Action::Topic;
             a.Line = "topic " + std::to_string(S.Pick(6));
@@ -242,6 +257,10 @@ public:
             a.Line = "close " + a.Control;
             break;
         }
+        case 3:
+            a.K = Action::Report;
+            a.Line = "report";
+            break;
         default:
             a.K = Action::Seed;
             a.Line = "seed " + std::to_string(S.Pick(100000));

@@ -63,6 +63,29 @@ public:
         Require(texts.EditMod == std::to_string(p), "EditMod does not show the base");
     }
 
+    // The step report: every matrix it shows is a block with the shape of the
+    // matrix its fractions give; residues have no fractions and no exact result.
+    void Report(const Value& r) const {
+        const bool residue = r.at("mode") == "residue";
+        Require(residue || r.at("mode") == "real", "the report's mode is neither real nor residue");
+        const auto shape = [](const Value& m) {
+            Require(m.is_array() && m.size() <= 7, "a report matrix with more than 7 rows");
+            for (const auto& row : m)
+                Require(row.is_array() && row.size() == m[0].size() && row.size() <= 16,
+                        "a report matrix is not a block of at most 16 columns");
+        };
+        for (const auto& step : r.at("steps")) {
+            shape(step.at("matrix"));
+            const Value& f = step.at("fractions");
+            if (f.is_null()) continue;
+            Require(!residue, "fractions in residue mode");
+            shape(f);
+            Require(f.size() == step.at("matrix").size() && (f.empty() || f[0].size() == step.at("matrix")[0].size()),
+                    "a step's fractions have another shape than its matrix");
+        }
+        if (residue) Require(r.at("exact").is_null(), "an exact result in residue mode");
+    }
+
     // One action, from the state before it to the state after it.
     void Step(const Action& a, const driver::State& b, const driver::State& s, const Events& ev) const {
         State(s);
@@ -71,6 +94,13 @@ public:
                     "an action changed something after the program ended");
             return;
         }
+        if (a.K == Action::Report) {
+            Require(s == b && ev.Boxes.empty() && ev.Beeps == 0, "the step report changed the state");
+            Require(ev.Reports.size() == 1, "the step report was not printed once");
+            Report(ev.Reports[0]);
+            return;
+        }
+        Require(ev.Reports.empty(), "a step report printed by another action");
         Require(ev.Boxes.size() <= 1, "more than one box for one action");
         const Value* box = ev.Boxes.empty() ? nullptr : &ev.Boxes[0];
         if (ev.Beeps > 0) {

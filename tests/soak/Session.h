@@ -45,6 +45,8 @@ public:
                 ++e.Beeps;
             else if (v.contains("open"))
                 ++e.Opens;
+            else if (v.contains("report"))
+                e.Reports.push_back(v.at("report"));
             else
                 throw JsonError("unexpected output line");
             start = i + 1;
