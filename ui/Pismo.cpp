@@ -20,9 +20,9 @@ void ZaregistrujNahradyPisma() {
 namespace {
 // The installed face that a Windows font name stands for: the face itself on a
 // desktop that has it, else the first of its substitutes installed. Qt, asked
-// for a face that is not installed, would first sort every installed face for
-// the nearest one (half a millisecond per name at start) before it tried the
-// substitutes.
+// for a face that is not installed, would first have fontconfig sort every
+// installed face for the nearest one (two million instructions per name, at
+// start) before it tried the substitutes.
 QString Rodina(const char* family) {
     QStringList installed = QFontDatabase::families();
     // A family made by more than one foundry is listed as "Family [Foundry]".

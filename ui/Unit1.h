@@ -26,8 +26,8 @@ class GridView;
 class Spinner;
 
 // A plain window with the menu bar above its client area: a QMainWindow would
-// bring the code of its tool bars and docks, which the window does not have,
-// into memory at start (about 340 kB).
+// run the code of its tool bar and dock areas, which the window does not have,
+// and so bring it into memory at start (about 300 kB).
 class TForm1 : public QWidget {
 public:
     TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void()> refresh);
