@@ -4,22 +4,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
+#include "ui/Tlac.h"
 #include "workspace/Form1.h"
 
 namespace zorvik::qt {
@@ -97,9 +98,8 @@ TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
         if (!path.isEmpty() && !UlozPdf(path)) chyba();
     });
     connect(Tlacit, &QPushButton::clicked, this, [this] {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted) Dokument()->print(&printer);
+        if (Vytlac(this, Dokument().get()) == VysledokTlace::BezModulu)
+            QMessageBox::warning(this, Q(T::NadpisOkna), Q(T::TlacNedostupna));
     });
 }
 
@@ -155,20 +155,27 @@ void TPostup::KopirujLatex() const {
     QApplication::clipboard()->setText(Q(PostupAkoLatex(Aktualny, Zlomky->isChecked())));
 }
 
+// A file is replaced whole or not at all, as the matrix files are.
 bool TPostup::UlozHtml(const QString& path) const {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
     const std::string html = PostupAkoHtml(Aktualny, Zlomky->isChecked());
-    return f.write(html.data(), static_cast<qint64>(html.size())) == static_cast<qint64>(html.size());
+    if (f.write(html.data(), static_cast<qint64>(html.size())) != static_cast<qint64>(html.size())) return false;
+    return f.commit();
 }
 
 bool TPostup::UlozPdf(const QString& path) const {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    Dokument()->print(&printer);
-    return QFile::exists(path) && QFile(path).size() > 0;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter pdf(&f);
+        pdf.setTitle(Q(T::NadpisOkna));
+        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        Dokument()->print(&pdf);
+    }
+    return f.size() > 0 && f.commit();
 }
 
 } // namespace zorvik::qt

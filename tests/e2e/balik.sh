@@ -24,11 +24,13 @@ for f in /usr/bin/zorvik /usr/share/applications/zorvik.desktop /usr/share/icons
          /usr/share/man/man1/zorvik.1.gz /usr/share/doc/zorvik/copyright /usr/share/doc/zorvik/changelog.gz; do
     grep -qx "$f" "$work/files" || fail "not in the package: $f"
 done
+# Printing is a module of its own, loaded by its path when the user prints.
+grep -q '^/usr/lib/.*zorvik/libzorvik_tlac\.so$' "$work/files" || fail "the print module is not in the package"
 # The script driver is a tool of the tests, not of the user.
 if grep -q zorvik-driver "$work/files"; then fail "the package holds zorvik-driver"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
     echo "$depends" | grep -q "\\b$lib (>= " || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
@@ -39,6 +41,11 @@ appstreamcli validate-tree --no-net "$root" || fail "AppStream metainfo"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root/usr/share/applications/zorvik.desktop" || fail "desktop entry"
 fi
+
+# The installed program looks for its print module by a path relative to its
+# own folder: that path must lead to the packaged module.
+modul=$(strings "$root/usr/bin/zorvik" | grep -m1 '^\.\./.*libzorvik_tlac\.so$') || fail "no print module path in the program"
+[ -f "$root/usr/bin/$modul" ] || fail "the program's print module path $modul leads nowhere"
 
 # No display: were a window opened, Qt would give up for want of one.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/zorvik" --version) ||

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include "Pomocnik.h"
@@ -238,6 +239,35 @@ private slots:
         QVERIFY(!p->Zlomky->isEnabled());
         QVERIFY(!p->Postup().Kroky.back().Zlomky);
         Uloz(p, "postup-zvysky");
+    }
+
+    void printingIsLoadedOnlyWhenTheUserPrints() {
+        const auto nacitane = [] {
+            QFile mapy("/proc/self/maps");
+            return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains("libQt6PrintSupport");
+        };
+        E->Spinner("UpDown1", false, 2); // 2 x 2
+        E->NapisMaticu({{"2", "1"}, {"1", "1"}});
+        E->Klik(E->W().BtnInverzna);
+        E->Menu("Postupsmaticami1");
+        TPostup* p = E->P->Postup.get();
+        QVERIFY(!nacitane());
+        // The print dialog is expected here; it is looked at and cancelled.
+        Straz.reset();
+        QString dialog;
+        QTimer hladac;
+        connect(&hladac, &QTimer::timeout, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                dialog = m->metaObject()->className();
+                m->close();
+            }
+        });
+        hladac.start(20);
+        QTest::mouseClick(p->Tlacit, Qt::LeftButton);
+        hladac.stop();
+        QCOMPARE(dialog, QString("QPrintDialog"));
+        QVERIFY(nacitane());
+        QVERIFY(E->Boxes.empty());
     }
 
     void copyLatexHtmlAndPdf() {
