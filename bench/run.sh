@@ -123,10 +123,13 @@ if [[ "$parts" == *2* ]]; then
         # The order turns from round to round, so that none of the three is
         # always the one that follows another's exit.
         order=(zorvik:zorvik_start rovnake:rovnake_widgety prazdne:prazdne_okno)
+        # Each start on one and the same CPU (ZORVIK_BENCH_CPU, default the
+        # last), so that moving between CPUs does not add to the spread.
+        pin="taskset -c ${ZORVIK_BENCH_CPU:-$(($(nproc) - 1))}"
         for round in $(seq "$runs"); do
             for i in 0 1 2; do
                 entry=${order[$(((round + i) % 3))]}
-                line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$bin/zorvik_spustac" "$bin/${entry#*:}" 2>>"$out/start-stderr.txt") ||
+                line=$(QT_QPA_PLATFORM=$(qpa "$platform") $pin "$bin/zorvik_spustac" "$bin/${entry#*:}" 2>>"$out/start-stderr.txt") ||
                     { tail -n 5 "$out/start-stderr.txt"; exit 1; }
                 echo "$platform $round ${entry%%:*} $line" >>"$out/start.txt"
             done
