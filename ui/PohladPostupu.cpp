@@ -55,7 +55,7 @@ public:
     }
 };
 
-QAccessibleInterface* PristupPreView(const QString&, QObject* o) {
+QAccessibleInterface* PristupKPohladu(const QString&, QObject* o) {
     if (auto* w = qobject_cast<TPohladPostupu*>(o)) return new PristupPostupu(w);
     return nullptr;
 }
@@ -63,7 +63,7 @@ QAccessibleInterface* PristupPreView(const QString&, QObject* o) {
 } // namespace
 
 TPohladPostupu::TPohladPostupu(QWidget* parent) : QAbstractScrollArea(parent) {
-    static const bool pristup = (QAccessible::installFactory(PristupPreView), true);
+    static const bool pristup = (QAccessible::installFactory(PristupKPohladu), true);
     (void)pristup;
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -71,8 +71,6 @@ TPohladPostupu::TPohladPostupu(QWidget* parent) : QAbstractScrollArea(parent) {
     horizontalScrollBar()->setSingleStep(20);
     changeEvent(nullptr);
 }
-
-int TPohladPostupu::Okraj() const { return OkrajDokumentu; }
 
 void TPohladPostupu::changeEvent(QEvent* event) {
     if (event) QAbstractScrollArea::changeEvent(event);
@@ -90,16 +88,14 @@ void TPohladPostupu::changeEvent(QEvent* event) {
 }
 
 void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) {
-    Postup = p && !p->Kroky.empty() ? p : nullptr;
-    Zlomky = zlomky;
     Casti.clear();
     NajsirsiaMatica = 0;
     // A long session meets ever new numbers: the kept widths stay bounded.
     if (Sirky.size() > 50000) Sirky.clear();
     if (Predpripravene.size() > 20000) Predpripravene.clear();
     if (SirkyViet.size() > 5000) SirkyViet.clear();
-    if (Postup) {
-        for (const auto& z : zorvik::CastiPostupu(*Postup, zlomky)) {
+    if (p && !p->Kroky.empty()) {
+        for (const auto& z : zorvik::CastiPostupu(*p, zlomky)) {
             Cast c;
             c.Zdroj = z;
             if (z.Druh != D::Matica) c.Text = Q(z.Druh == D::Veta ? zorvik::BezOdsadenia(z.Text) : z.Text);
@@ -130,20 +126,21 @@ QFont TPohladPostupu::PismoCasti(const Cast& c) const {
     return f;
 }
 
-// Only the heights: a line is measured when it might not fit the width, a
-// matrix's height needs no measuring at all.
+// Where every part stands: a line's height from its width (remembered), a
+// matrix's from its rows, and the columns of every matrix for the width of
+// the whole; nothing is drawn here.
 void TPohladPostupu::Rozloz() {
-    const int sirka = std::max(40, viewport()->width() - 2 * Okraj());
+    const int sirka = std::max(40, viewport()->width() - 2 * OkrajDokumentu);
     const QFontMetrics bezne(font());
     const int riadok = VyskaRiadkuMatice();
-    int y = Okraj();
+    int y = OkrajDokumentu;
     for (auto& c : Casti) {
         c.Y = y;
         if (c.Zdroj.Druh == D::Matica) {
             const auto riadkov = static_cast<int>(c.Zdroj.Matica->size());
             c.Vyska = riadkov > 0 ? NadMaticou + riadkov * riadok + PodMaticou : 0;
             Zmeraj(c);
-            NajsirsiaMatica = std::max(NajsirsiaMatica, c.Sirka + 2 * Okraj());
+            NajsirsiaMatica = std::max(NajsirsiaMatica, c.Sirka + 2 * OkrajDokumentu);
         } else {
             const QFontMetrics fm = c.Zdroj.Druh == D::Veta ? bezne : QFontMetrics(PismoCasti(c));
             // The log's lines are short and come again in the next report.
@@ -162,7 +159,7 @@ void TPohladPostupu::Rozloz() {
         }
         y += c.Vyska;
     }
-    Vyska = y + Okraj();
+    Vyska = y + OkrajDokumentu;
     NastavPosuvniky();
 }
 
@@ -293,7 +290,7 @@ void TPohladPostupu::paintEvent(QPaintEvent* event) {
     const int dx = horizontalScrollBar()->value(), dy = verticalScrollBar()->value();
     const QRect kreslit = event->rect().translated(dx, dy);
     p.translate(-dx, -dy);
-    const int sirka = std::max(40, viewport()->width() - 2 * Okraj());
+    const int sirka = std::max(40, viewport()->width() - 2 * OkrajDokumentu);
     const QColor pero = palette().color(QPalette::Text);
     // The first part that reaches into the rectangle.
     auto it =
@@ -301,7 +298,7 @@ void TPohladPostupu::paintEvent(QPaintEvent* event) {
     for (; it != Casti.end() && it->Y < kreslit.bottom() + 1; ++it) {
         const Cast& c = *it;
         if (c.Zdroj.Druh == D::Matica) {
-            KresliMaticu(p, c, Okraj(), c.Y);
+            KresliMaticu(p, c, OkrajDokumentu, c.Y);
             continue;
         }
         p.setFont(PismoCasti(c));
@@ -309,8 +306,8 @@ void TPohladPostupu::paintEvent(QPaintEvent* event) {
                  : c.Zdroj.Druh == D::BezZlomkov                         ? QColor(Siva)
                                                                          : pero);
         const int v = Vypln(c.Zdroj);
-        p.drawText(QRect(Okraj(), c.Y + v, sirka, c.Vyska - 2 * v), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                   c.Text);
+        p.drawText(QRect(OkrajDokumentu, c.Y + v, sirka, c.Vyska - 2 * v),
+                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, c.Text);
     }
 }
 
@@ -325,7 +322,7 @@ std::optional<std::pair<int, int>> TPohladPostupu::BunkaNa(const Cast& c, QPoint
     const int riadok = VyskaRiadkuMatice();
     const int r = (bod.y() - c.Y - NadMaticou) / riadok;
     if (bod.y() < c.Y + NadMaticou || r >= static_cast<int>(c.Zdroj.Matica->size())) return std::nullopt;
-    const std::vector<int> z = ZaciatkyStlpcov(c, Okraj());
+    const std::vector<int> z = ZaciatkyStlpcov(c, OkrajDokumentu);
     for (std::size_t s = 0; s + 1 < z.size(); ++s)
         if (bod.x() >= z[s] && bod.x() < z[s + 1]) return std::pair{r, static_cast<int>(s)};
     return std::nullopt;
@@ -388,7 +385,7 @@ std::optional<QPoint> TPohladPostupu::UkazBunku(const QString& text) {
         const auto i = static_cast<int>(it - c.Bunky.begin());
         const int S = static_cast<int>(c.Stlpce.size());
         const int r = i / S, s = i % S;
-        const std::vector<int> z = ZaciatkyStlpcov(c, Okraj());
+        const std::vector<int> z = ZaciatkyStlpcov(c, OkrajDokumentu);
         const QPoint stred((z[static_cast<std::size_t>(s)] + z[static_cast<std::size_t>(s) + 1]) / 2,
                            c.Y + NadMaticou + r * VyskaRiadkuMatice() + VyskaRiadkuMatice() / 2);
         verticalScrollBar()->setValue(stred.y() - viewport()->height() / 2);

@@ -54,8 +54,8 @@ private:
         zorvik::TCastPostupu Zdroj;
         QString Text; // a line, or the empty text
         int Y = 0, Vyska = 0;
-        // A matrix, once it has been measured: its cells' texts as drawn and
-        // their widths, the columns' widths, its whole width.
+        // A matrix, once it has been measured: its cells' texts as drawn, the
+        // columns' widths, its whole width.
         mutable std::vector<QString> Bunky;
         mutable std::vector<int> Stlpce;
         mutable int Sirka = 0;
@@ -71,10 +71,7 @@ private:
     void KresliMaticu(QPainter& p, const Cast& c, int x, int y) const;
     // The cell of a matrix part under a point of the document, if any.
     std::optional<std::pair<int, int>> BunkaNa(const Cast& c, QPoint bod) const;
-    int Okraj() const;
 
-    const zorvik::TPostup* Postup = nullptr;
-    bool Zlomky = false;
     std::vector<Cast> Casti;
     int Vyska = 0; // the whole document's
     int NajsirsiaMatica = 0;
