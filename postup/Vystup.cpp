@@ -140,29 +140,11 @@ std::string CisloLatex(const std::string& text) {
     return out + "\\frac{" + bodky(v.substr(0, lomka)) + "}{" + bodky(v.substr(lomka + 1)) + "}";
 }
 
+// The grid's LaTeX matrix, whose bar stands before a column where the
+// report's stands after one, with the report's numbers.
 void MaticaLatex(std::string& out, const TTextyMatice& m, int ciara) {
     if (m.empty()) return;
-    const std::size_t S = m.front().size();
-    out += "\\[\n";
-    if (ciara > 0) {
-        out += "\\left[\\begin{array}{";
-        for (std::size_t c = 0; c < S; ++c) {
-            if (c == static_cast<std::size_t>(ciara)) out += '|';
-            out += 'r';
-        }
-        out += "}\n";
-    } else {
-        out += "\\begin{bmatrix}\n";
-    }
-    for (std::size_t r = 0; r < m.size(); ++r) {
-        for (std::size_t c = 0; c < S; ++c) {
-            if (c > 0) out += " & ";
-            out += CisloLatex(m[r][c]);
-        }
-        out += r + 1 < m.size() ? " \\\\\n" : "\n";
-    }
-    out += ciara > 0 ? "\\end{array}\\right]\n" : "\\end{bmatrix}\n";
-    out += "\\]\n";
+    out += "\\[\n" + ZapisLatex(m, ciara > 0 ? ciara + 1 : 0, CisloLatex) + "\\]\n";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QToolTip>
+#include <QtMath>
 
 #include "postup/Texty.h"
 #include "postup/Zlomok.h"
@@ -79,7 +80,6 @@ void TPohladPostupu::changeEvent(QEvent* event) {
     Cisla.setPointSizeF(font().pointSizeF() > 0 ? font().pointSizeF() : 9);
     CislaTucne = Cisla;
     CislaTucne.setBold(true);
-    Sirky.clear();
     SirkyViet.clear();
     Predpripravene.clear();
     for (auto& c : Casti)
@@ -91,7 +91,6 @@ void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) 
     Casti.clear();
     NajsirsiaMatica = 0;
     // A long session meets ever new numbers: the kept widths stay bounded.
-    if (Sirky.size() > 50000) Sirky.clear();
     if (Predpripravene.size() > 20000) Predpripravene.clear();
     if (SirkyViet.size() > 5000) SirkyViet.clear();
     if (p && !p->Kroky.empty()) {
@@ -173,11 +172,24 @@ void TPohladPostupu::NastavPosuvniky() {
     h->setRange(0, std::max(0, NajsirsiaMatica - viewport()->width()));
 }
 
+// The numbers come again and again: each is laid out once, for its width
+// and for drawing.
+const QStaticText& TPohladPostupu::Cislo(const QString& text) const {
+    auto it = Predpripravene.find(text);
+    if (it == Predpripravene.end()) {
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), Cisla);
+        it = Predpripravene.insert(text, st);
+    }
+    return *it;
+}
+
 void TPohladPostupu::Zmeraj(const Cast& c) const {
     if (!c.Stlpce.empty() || !c.Zdroj.Matica) return;
     const auto& m = *c.Zdroj.Matica;
     const std::size_t S = m.empty() ? 0 : m.front().size();
-    const QFontMetrics fm(Cisla), tucne(CislaTucne);
+    const QFontMetrics tucne(CislaTucne);
     c.Bunky.clear();
     c.Bunky.reserve(m.size() * S);
     c.Stlpce.assign(S, 0);
@@ -191,9 +203,7 @@ void TPohladPostupu::Zmeraj(const Cast& c) const {
             if (pivot) {
                 w = tucne.horizontalAdvance(text);
             } else {
-                auto it = Sirky.constFind(text);
-                if (it == Sirky.constEnd()) it = Sirky.insert(text, fm.horizontalAdvance(text));
-                w = *it;
+                w = qCeil(Cislo(text).size().width());
             }
             c.Stlpce[s] = std::max(c.Stlpce[s], w);
             c.Bunky.push_back(std::move(text));
@@ -271,16 +281,9 @@ void TPohladPostupu::KresliMaticu(QPainter& p, const Cast& c, int x, int y) cons
                            text);
                 continue;
             }
-            // The numbers come again and again: each is laid out once.
-            auto it = Predpripravene.find(text);
-            if (it == Predpripravene.end()) {
-                QStaticText st(text);
-                st.setTextFormat(Qt::PlainText);
-                st.prepare(QTransform(), Cisla);
-                it = Predpripravene.insert(text, st);
-            }
-            const QSizeF velkost = it->size();
-            p.drawStaticText(QPointF(vpravo - velkost.width(), ry + (riadok - velkost.height()) / 2), *it);
+            const QStaticText& st = Cislo(text);
+            const QSizeF velkost = st.size();
+            p.drawStaticText(QPointF(vpravo - velkost.width(), ry + (riadok - velkost.height()) / 2), st);
         }
     }
 }

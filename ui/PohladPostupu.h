@@ -64,6 +64,7 @@ private:
     void Rozloz();
     void NastavPosuvniky();
     void Zmeraj(const Cast& c) const;
+    const QStaticText& Cislo(const QString& text) const;
     int VyskaRiadkuMatice() const;
     QFont PismoCasti(const Cast& c) const;
     // Where each column of a measured matrix drawn at x begins, and where the last ends.
@@ -76,8 +77,7 @@ private:
     int Vyska = 0; // the whole document's
     int NajsirsiaMatica = 0;
     QFont Cisla, CislaTucne;
-    // Widths of the numbers and of the log's lines, kept across reports.
-    mutable QHash<QString, int> Sirky;
+    // Kept across reports: the log's lines' widths, and the numbers laid out.
     QHash<QString, int> SirkyViet;
     mutable QHash<QString, QStaticText> Predpripravene;
 };

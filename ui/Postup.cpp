@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
@@ -13,7 +14,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -134,13 +134,11 @@ void TPostup::Obnov() {
     Zobraz(narastol ? TPohladPostupu::Posun::Koniec : TPohladPostupu::Posun::Zaciatok);
 }
 
-void TPostup::Zobraz(TPohladPostupu::Posun posun) {
-    Obsah->Nastav(&Aktualny, Zlomky->isChecked() && !Aktualny.Zvysky, posun);
-}
+void TPostup::Zobraz(TPohladPostupu::Posun posun) { Obsah->Nastav(&Aktualny, Zlomky->isChecked(), posun); }
 
 std::unique_ptr<QTextDocument> TPostup::Dokument() const {
     auto d = std::make_unique<QTextDocument>();
-    d->setHtml(Q(PostupAkoHtml(Aktualny, Zlomky->isChecked() && !Aktualny.Zvysky)));
+    d->setHtml(Q(PostupAkoHtml(Aktualny, Zlomky->isChecked())));
     return d;
 }
 
@@ -155,27 +153,24 @@ void TPostup::KopirujLatex() const {
     QApplication::clipboard()->setText(Q(PostupAkoLatex(Aktualny, Zlomky->isChecked())));
 }
 
-// A file is replaced whole or not at all, as the matrix files are.
+// Written by the platform as the matrix files are: replaced whole or not at all.
 bool TPostup::UlozHtml(const QString& path) const {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const std::string html = PostupAkoHtml(Aktualny, Zlomky->isChecked());
-    if (f.write(html.data(), static_cast<qint64>(html.size())) != static_cast<qint64>(html.size())) return false;
-    return f.commit();
+    return M.Platforma.ZapisSubor(path.toStdString(), PostupAkoHtml(Aktualny, Zlomky->isChecked()));
 }
 
 bool TPostup::UlozPdf(const QString& path) const {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    QBuffer bajty;
+    bajty.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&f);
+        QPdfWriter pdf(&bajty);
         pdf.setTitle(Q(T::NadpisOkna));
         pdf.setCreator(QCoreApplication::applicationName());
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         Dokument()->print(&pdf);
     }
-    return f.size() > 0 && f.commit();
+    const QByteArray& pdf = bajty.data();
+    return !pdf.isEmpty() && M.Platforma.ZapisSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
 }
 
 } // namespace zorvik::qt

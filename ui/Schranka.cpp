@@ -244,7 +244,7 @@ bool Schranka::eventFilter(QObject* watched, QEvent* event) {
             VlozDoMriezky(QApplication::clipboard()->text());
             return true;
         }
-        // Part of a cell's text selected in its editor copies as in any field;
+        // A piece of a cell's text selected in its editor copies as in any field;
         // otherwise the whole matrix is copied.
         if (edit && edit->hasSelectedText() && edit->selectedText() != edit->text()) return false;
         KopirujMaticu();

@@ -8,6 +8,8 @@ namespace {
 
 std::string HtmlBunka(const std::string& s) { return "<td>" + HtmlText(s) + "</td>"; }
 
+} // namespace
+
 std::string LatexHodnota(const std::string& s) {
     std::string out;
     for (char c : s) {
@@ -18,8 +20,6 @@ std::string LatexHodnota(const std::string& s) {
     }
     return out;
 }
-
-} // namespace
 
 std::string HtmlText(std::string_view s) {
     std::string out;
@@ -67,7 +67,7 @@ std::string ZapisHtml(const TTextyBloku& texty) {
     return out + "</table></body></html>\n";
 }
 
-std::string ZapisLatex(const TTextyBloku& texty, int ciara) {
+std::string ZapisLatex(const TTextyBloku& texty, int ciara, std::string (*bunka)(const std::string&)) {
     const std::size_t stlpcov = texty.empty() ? 0 : texty.front().size();
     std::string out;
     if (ciara > 0 && static_cast<std::size_t>(ciara) <= stlpcov) {
@@ -85,7 +85,7 @@ std::string ZapisLatex(const TTextyBloku& texty, int ciara) {
         out += "  ";
         for (std::size_t c = 0; c < texty[r].size(); ++c) {
             if (c > 0) out += " & ";
-            out += LatexHodnota(texty[r][c]);
+            out += bunka(texty[r][c]);
         }
         out += r + 1 < texty.size() ? " \\\\\n" : "\n";
     }

@@ -17,10 +17,12 @@ std::string HtmlText(std::string_view s);
 std::string ZapisText(const TTextyBloku& texty);
 // A whole HTML document holding one table, UTF-8.
 std::string ZapisHtml(const TTextyBloku& texty);
+// A grid value in LaTeX: the decimal comma written {,}, so that LaTeX sets no
+// space after it.
+std::string LatexHodnota(const std::string& s);
 // A bmatrix; with a bar before column `ciara` (1-based, 0 for none) an array
-// in brackets. The decimal comma is written {,}, so that LaTeX sets no space
-// after it.
-std::string ZapisLatex(const TTextyBloku& texty, int ciara);
+// in brackets. Each value is written by `bunka`.
+std::string ZapisLatex(const TTextyBloku& texty, int ciara, std::string (*bunka)(const std::string&) = LatexHodnota);
 // CSV as a spreadsheet of the same locale writes it: ';' between values when
 // the decimal separator is ',' and ',' otherwise, RFC 4180 quotes where a
 // value needs them (in a single column also around a decimal comma, which

@@ -518,6 +518,17 @@ def start_session(procs, home):
     return env
 
 
+def application_of(pyatspi, pid):
+    """The application of process pid on the accessibility bus, or None while
+    it has not registered yet."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -538,15 +549,7 @@ def main(argv):
         # From a folder that has nothing of the build in it.
         zorvik = procs.start([program], cwd=home, env=env)
 
-        def the_app():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == zorvik.pid:
-                    return app
-            return None
-
-        app = wait_for("the program on the accessibility bus", the_app)
+        app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, zorvik.pid))
         scenario(Tree(pyatspi, app), shots)
         try:
             status = zorvik.wait(timeout=TIMEOUT)

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from e2e import Failure, Processes, Tree, expect, start_session, wait_for
+from e2e import Failure, Processes, Tree, application_of, expect, start_session, wait_for
 
 
 def main(argv):
@@ -33,15 +33,8 @@ def main(argv):
             f.write(b"\xef\xbb\xbf1;2,5;-3\r\n4;5;6E2\r\n")
         zorvik = procs.start([program, "matica.csv"], cwd=home, env=env)
 
-        def the_app():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == zorvik.pid:
-                    return app
-            return None
-
-        tree = Tree(pyatspi, wait_for("the program on the accessibility bus", the_app))
+        app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, zorvik.pid))
+        tree = Tree(pyatspi, app)
         main = wait_for("the main window", lambda: tree.frame("Zorvik"))
         # The grid by what a user reads beside it.
         grid = tree.get(main, "A", pyatspi.ROLE_TABLE)

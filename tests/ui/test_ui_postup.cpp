@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -26,15 +25,6 @@ using namespace zorvik::qt;
 using namespace zorvik::qt::test;
 
 namespace {
-
-void Uloz(QWidget* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("ZORVIK_SNIMKY", QDir::currentPath() + "/screenshots");
-    QDir().mkpath(dir);
-    QApplication::processEvents();
-    const QPixmap pm = w->grab();
-    QVERIFY(!pm.isNull());
-    QVERIFY(pm.save(dir + "/" + name + ".png"));
-}
 
 QString Text(TPostup* p) { return p->Obsah->Text(); }
 
@@ -156,7 +146,7 @@ private slots:
         view.Nastav(&postup, false, TPohladPostupu::Posun::Zaciatok);
         QVERIFY(view.Text().startsWith(QString::fromUtf8("K riadku 2 som pripočítal -1/3 -násobok 1.riadku.\n")));
         QVERIFY(view.Text().contains("-123456789,123\t-123456789,123"));
-        Uloz(&view, "postup-uzke");
+        UlozSnimku(&view, "postup-uzke");
         // Nothing to show: the view says so.
         view.Nastav(nullptr, false, TPohladPostupu::Posun::Zaciatok);
         QCOMPARE(view.Text(), QString::fromUtf8("Postup sa zobrazí po výpočte.\n"));
@@ -171,13 +161,13 @@ private slots:
         p->resize(820, 640);
         QVERIFY(Text(p).contains("30043557123305460"));
         QVERIFY(!Text(p).contains("1/10"));
-        Uloz(p, "postup-desatinne");
+        UlozSnimku(p, "postup-desatinne");
         QTest::mouseClick(p->Zlomky, Qt::LeftButton, {}, QPoint(8, p->Zlomky->height() / 2));
         QVERIFY(p->Zlomky->isChecked());
         QVERIFY(Text(p).contains("1/10"));
         QVERIFY(Text(p).contains(QString::fromUtf8("ľavá polovica riadku 2 presne nulová")));
         QVERIFY(Text(p).contains(QString::fromUtf8("inverzná matica k nej neexistuje")));
-        Uloz(p, "postup-zlomky");
+        UlozSnimku(p, "postup-zlomky");
     }
 
     void aLongFractionIsShortenedAndWholeInItsTooltip() {
@@ -201,7 +191,7 @@ private slots:
         QHelpEvent ziadny(QEvent::ToolTip, *jedna, p->Obsah->viewport()->mapToGlobal(*jedna));
         QApplication::sendEvent(p->Obsah->viewport(), &ziadny);
         QTRY_VERIFY(!QToolTip::isVisible());
-        Uloz(p, "postup-dlhe-zlomky");
+        UlozSnimku(p, "postup-dlhe-zlomky");
     }
 
     void theLargestMatrixWithFractions() {
@@ -221,9 +211,9 @@ private slots:
         QVERIFY(p->Postup().Kroky.back().Zlomky);
         QScrollBar* v = p->Obsah->verticalScrollBar();
         v->setValue(v->maximum() / 2);
-        Uloz(p, "postup-jem-7x8-stred");
+        UlozSnimku(p, "postup-jem-7x8-stred");
         v->setValue(v->maximum());
-        Uloz(p, "postup-jem-7x8-koniec");
+        UlozSnimku(p, "postup-jem-7x8-koniec");
     }
 
     void residueModeShowsResidues() {
@@ -238,7 +228,7 @@ private slots:
         QVERIFY(p->Postup().Zvysky);
         QVERIFY(!p->Zlomky->isEnabled());
         QVERIFY(!p->Postup().Kroky.back().Zlomky);
-        Uloz(p, "postup-zvysky");
+        UlozSnimku(p, "postup-zvysky");
     }
 
     void printingIsLoadedOnlyWhenTheUserPrints() {

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(mime->text(), QString("1,5\t-2\n3\t4\n"));
         QVERIFY(mime->hasHtml());
         QVERIFY2(mime->html().contains("<tr><td>1,5</td><td>-2</td></tr>"), qPrintable(mime->html()));
-        // Part of a cell's text selected copies just that, as in any field.
+        // A piece of a cell's text selected copies just that, as in any field.
         editor->setSelection(1, 1);
         QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("2"));
