@@ -4,7 +4,8 @@
 #      conversion against the library (Google Benchmark, medians of repetitions);
 #   2. start-up to the first paint and peak resident memory: the real program,
 #      the same-widgets floor (a window with one label and a table of the
-#      grid's size) and an empty Qt window, run in rounds on Qt's offscreen
+#      grid's size), the same-controls floor (the main window's controls as
+#      plain Qt widgets) and an empty Qt window, run in rounds on Qt's offscreen
 #      platform and under Xvfb; the medians of the per-round ratios with their
 #      spread, and the phases of each start;
 #   3. the latency of the key JEM on a 7 x 8 matrix in the real window (Xvfb),
@@ -26,7 +27,7 @@ parts=${ZORVIK_BENCH_PARTS:-1 2 3 4}
 out="$build/figures"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORVIK_BENCH=ON -DZORVIK_UI=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_bench_postup zorvik_start rovnake_widgety prazdne_okno zorvik_spustac klaves_jem >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_bench_postup zorvik_start rovnake_widgety rovnake_ovladace prazdne_okno zorvik_spustac klaves_jem >/dev/null
 mkdir -p "$out"
 bin="$build/bench"
 
@@ -109,33 +110,33 @@ qpa() { if [[ "$1" == offscreen ]]; then echo offscreen; else echo xcb; fi; }
 
 if [[ "$parts" == *2* ]]; then
     echo
-    echo "== 2. start-up to the first paint ($runs rounds of the three programs on: $platforms)"
+    echo "== 2. start-up to the first paint ($runs rounds of the four programs on: $platforms)"
     : >"$out/start.txt"
     # What the programs say on the way (the offscreen platform warns about size
     # hints) is kept apart from the figures.
     : >"$out/start-stderr.txt"
     for platform in $platforms; do
         # One run of each first, not counted: the font and library caches are
-        # warm for all three from then on.
-        for p in zorvik_start rovnake_widgety prazdne_okno; do
+        # warm for all four from then on.
+        for p in zorvik_start rovnake_widgety rovnake_ovladace prazdne_okno; do
             QT_QPA_PLATFORM=$(qpa "$platform") "$bin/zorvik_spustac" "$bin/$p" >/dev/null 2>>"$out/start-stderr.txt"
         done
-        # The order turns from round to round, so that none of the three is
+        # The order turns from round to round, so that none of the four is
         # always the one that follows another's exit.
-        order=(zorvik:zorvik_start rovnake:rovnake_widgety prazdne:prazdne_okno)
+        order=(zorvik:zorvik_start rovnake:rovnake_widgety ovladace:rovnake_ovladace prazdne:prazdne_okno)
         # Each start on one and the same CPU (ZORVIK_BENCH_CPU, default the
         # last), so that moving between CPUs does not add to the spread.
         pin="taskset -c ${ZORVIK_BENCH_CPU:-$(($(nproc) - 1))}"
         for round in $(seq "$runs"); do
-            for i in 0 1 2; do
-                entry=${order[$(((round + i) % 3))]}
+            for i in 0 1 2 3; do
+                entry=${order[$(((round + i) % 4))]}
                 line=$(QT_QPA_PLATFORM=$(qpa "$platform") $pin "$bin/zorvik_spustac" "$bin/${entry#*:}" 2>>"$out/start-stderr.txt") ||
                     { tail -n 5 "$out/start-stderr.txt"; exit 1; }
                 echo "$platform $round ${entry%%:*} $line" >>"$out/start.txt"
             done
         done
         # What each program has mapped at its paint: font files and plugins.
-        for p in zorvik_start rovnake_widgety prazdne_okno; do
+        for p in zorvik_start rovnake_widgety rovnake_ovladace prazdne_okno; do
             QT_QPA_PLATFORM=$(qpa "$platform") ZORVIK_BENCH_MAPY=1 "$bin/zorvik_spustac" "$bin/$p" \
                 2>"$out/mapy-$platform-$p.txt" >/dev/null
         done
@@ -143,7 +144,9 @@ if [[ "$parts" == *2* ]]; then
     python3 "$root/bench/start_figures.py" "$out/start.txt"
     for platform in $platforms; do
         python3 "$root/bench/start_mapy.py" "$out/mapy-$platform-zorvik_start.txt" \
-            "$out/mapy-$platform-rovnake_widgety.txt" "$platform"
+            "$out/mapy-$platform-rovnake_widgety.txt" "$platform" "the same widgets"
+        python3 "$root/bench/start_mapy.py" "$out/mapy-$platform-zorvik_start.txt" \
+            "$out/mapy-$platform-rovnake_ovladace.txt" "$platform" "the same controls"
     done
 fi
 

@@ -1,7 +1,7 @@
 """Figures of the start-up benchmark from the lines zorvik_spustac printed.
 
 Each line: PLATFORM ROUND PROGRAM then the launcher's "name value" pairs. A
-round is one run of each of the three programs, so every ratio is taken
+round is one run of each of the four programs, so every ratio is taken
 within a round (the machine's load shifts between rounds, much less within
 one), and the median of the per-round ratios is the figure; its spread is
 printed beside it.
@@ -11,6 +11,7 @@ import sys
 
 PROGRAMS = [("zorvik", "zorvik (core, main window shown)"),
             ("rovnake", "same widgets (label + 7x8 table)"),
+            ("ovladace", "same controls (plain Qt)"),
             ("prazdne", "empty Qt window")]
 TARGETS = {("rovnake", "time"): 1.10, ("rovnake", "memory"): 1.05}
 
@@ -43,13 +44,20 @@ def main(path):
             print(f"{label:<34} first paint {statistics.median(t):7.1f} ms (min {min(t):.1f} max {max(t):.1f})"
                   f"   peak RSS {statistics.median(m):5.1f} MiB (own {anon:.1f}, file pages {fil:.1f})")
         print(f"{'zorvik against':<22}{'':<9}{'median':>7}   spread of the rounds: min / quartiles / max   target")
-        for base, name in [("rovnake", "same widgets"), ("prazdne", "empty window")]:
+        for base, name in [("rovnake", "same widgets"), ("ovladace", "same controls"), ("prazdne", "empty window")]:
             for what, field in [("time", "first_paint_ms"), ("memory", "peak_rss_kb")]:
                 ratios = [r["zorvik"][field] / r[base][field] for r in full]
                 med = statistics.median(ratios)
                 target = TARGETS.get((base, what))
                 verdict = "" if target is None else f"<= {target:.2f} {'ok' if med <= target else 'MISSED'}"
                 print(f"{name:<22}{what:<9}{med:7.3f}   {spread(ratios):<36} {verdict}")
+        # What the window's controls alone take, drawn by plain Qt: the part of
+        # the difference to the same-widgets floor that no program of this
+        # window can take off.
+        print(f"{'same controls against':<22}")
+        for what, field in [("time", "first_paint_ms"), ("memory", "peak_rss_kb")]:
+            ratios = [r["ovladace"][field] / r["rovnake"][field] for r in full]
+            print(f"{'same widgets':<22}{what:<9}{statistics.median(ratios):7.3f}   {spread(ratios):<36}")
         # Where the time goes: the median moment each phase ended, and what
         # each phase took.
         phases = ["main", "app", "setup", "windows", "show", "first_paint_ms"]

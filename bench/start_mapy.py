@@ -1,5 +1,6 @@
-"""What zorvik_start holds resident at its first paint beyond the same-widgets
-floor, file by file, from the lists the two printed with ZORVIK_BENCH_MAPY."""
+"""What zorvik_start holds resident at its first paint beyond a floor (the
+same widgets or the same controls), file by file, from the lists the two
+printed with ZORVIK_BENCH_MAPY."""
 import os
 import sys
 
@@ -14,9 +15,9 @@ def read(path):
     return kb
 
 
-def main(program, floor, platform):
+def main(program, floor, platform, name="the same widgets"):
     z, f = read(program), read(floor)
-    print(f"resident at the paint on {platform}, zorvik against the same widgets"
+    print(f"resident at the paint on {platform}, zorvik against {name}"
           " (kB; differences of 64 kB or more):")
     for name in sorted(set(z) | set(f), key=lambda n: -(z.get(n, 0) - f.get(n, 0))):
         d = z.get(name, 0) - f.get(name, 0)
@@ -29,4 +30,4 @@ def main(program, floor, platform):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:4])
+    main(*sys.argv[1:5])
