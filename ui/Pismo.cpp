@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 namespace zorvik::qt {
@@ -23,22 +24,32 @@ namespace {
 // for a face that is not installed, would first have fontconfig sort every
 // installed face for the nearest one (two million instructions per name, at
 // start) before it tried the substitutes.
-QString Rodina(const char* family) {
-    QStringList installed = QFontDatabase::families();
-    // A family made by more than one foundry is listed as "Family [Foundry]".
-    for (QString& f : installed)
-        f = f.section(QStringLiteral(" ["), 0, 0);
-    // As the desktop spells it: Qt keeps the substitutes in lower case.
+QString HladajRodinu(const QString& name) {
+    const QStringList installed = QFontDatabase::families();
+    // A family made by more than one foundry is listed as "Family [Foundry]";
+    // returned as the desktop spells it: Qt keeps the substitutes in lower case.
     const auto face = [&installed](const QString& name) -> QString {
-        for (const QString& f : installed)
-            if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
+        for (const QString& f : installed) {
+            const qsizetype foundry = f.indexOf(QLatin1String(" ["));
+            const QStringView family = foundry < 0 ? QStringView(f) : QStringView(f).left(foundry);
+            if (family.compare(name, Qt::CaseInsensitive) == 0) return family.toString();
+        }
         return {};
     };
-    const QString name = QString::fromLatin1(family);
     if (QString f = face(name); !f.isEmpty()) return f;
     for (const QString& substitute : QFont::substitutes(name))
         if (QString f = face(substitute); !f.isEmpty()) return f;
     return name;
+}
+
+// Asked once per name: the windows ask for the same two or three names again
+// and again, and the program installs no face while it runs.
+QString Rodina(const char* family) {
+    static QHash<QString, QString> known;
+    const QString name = QString::fromLatin1(family);
+    auto it = known.constFind(name);
+    if (it == known.constEnd()) it = known.insert(name, HladajRodinu(name));
+    return *it;
 }
 } // namespace
 

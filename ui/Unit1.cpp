@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -36,13 +37,15 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The program's name of a control is its object name, for tests; a screen
-// reader hears its caption or its label, and the hint as its description.
+// reader hears its caption or its label, and the hint as its description. Qt
+// describes a control by its tooltip, but a grid or a list only by a
+// description of its own; the others get none, since setting one has Qt make
+// the control's accessible object at once, at start.
 void Pomenuj(QWidget* w, const char* name, const char* hint = nullptr) {
     w->setObjectName(name);
-    if (hint) {
-        w->setToolTip(QString::fromUtf8(hint));
-        w->setAccessibleDescription(QString::fromUtf8(hint));
-    }
+    if (!hint) return;
+    w->setToolTip(QString::fromUtf8(hint));
+    if (qobject_cast<QAbstractItemView*>(w)) w->setAccessibleDescription(w->toolTip());
 }
 
 // The step log's lines are 13 pixels high; one that the log cuts shows its
@@ -132,8 +135,11 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     auto label = [c](const char* name, const char* text, int x, int y) {
         auto* l = new QLabel(QString::fromUtf8(text), c);
         Pomenuj(l, name);
-        l->move(x, y);
-        l->adjustSize();
+        // The size adjustSize() would give a one-line label, measured once:
+        // QLabel's size hints lay its text out three times, and these are the
+        // first texts the window measures.
+        l->setGeometry(
+            QRect(QPoint(x, y), l->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, l->text()).size()));
         return l;
     };
     auto field = [this, c](const char* name, int x, int y, int w, const char* hint) {

@@ -74,6 +74,19 @@ private slots:
         QCOMPARE(w.findChild<QPushButton*>("BtnGEM"), w.BtnGEM);
         // A screen reader hears the caption; the program name is the object's.
         QCOMPARE(QAccessible::queryAccessibleInterface(w.BtnGEM)->text(QAccessible::Name), QString("GEM"));
+        // ... and the hint as its description, for a key, a field, a spinner,
+        // the grid and the log.
+        for (QWidget* c :
+             {static_cast<QWidget*>(w.BtnGEM), static_cast<QWidget*>(w.EditKonst), static_cast<QWidget*>(w.UpDown3),
+              static_cast<QWidget*>(w.StringGrid1), static_cast<QWidget*>(w.ListBox1)}) {
+            QVERIFY(!c->toolTip().isEmpty());
+            QCOMPARE(QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description), c->toolTip());
+        }
+        // The labels are as large as Qt would make them for their text.
+        const QList<QLabel*> labels = w.centralWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(labels.size(), 5);
+        for (QLabel* l : labels)
+            QCOMPARE(l->size(), l->sizeHint());
         // Only the main window is shown.
         QVERIFY(!E->P->Form2->isVisible());
         QVERIFY(!E->P->generovatFrm->isVisible());
