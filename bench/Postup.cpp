@@ -11,6 +11,7 @@
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
+#include "postup/Zostavenie.h"
 #include "workspace/Form1.h"
 
 namespace {
@@ -74,7 +75,7 @@ void Postup(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm
     (p.App.Form1.*klaves)();
     std::size_t zlomky = 0;
     for (auto _ : state) {
-        const zorvik::TPostup postup = p.Zber.Postup();
+        const zorvik::TPostup postup = zorvik::ZostavPostup(p.Zber);
         benchmark::DoNotOptimize(postup.Kroky.data());
         zlomky = postup.Kroky.size();
     }
@@ -84,7 +85,7 @@ void Postup(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm
 void TextPostupu(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm1::*klaves)()) {
     Program p(riadky, stlpce);
     (p.App.Form1.*klaves)();
-    const zorvik::TPostup postup = p.Zber.Postup();
+    const zorvik::TPostup postup = zorvik::ZostavPostup(p.Zber);
     for (auto _ : state)
         benchmark::DoNotOptimize(zorvik::PostupAkoHtml(postup, true));
 }

@@ -18,6 +18,7 @@
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
+#include "postup/Zostavenie.h"
 #include "workspace/Form1.h"
 
 namespace {
@@ -111,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
 
-    const zorvik::TPostup p = zber.Postup();
+    const zorvik::TPostup p = zorvik::ZostavPostup(zber);
     for (const auto& e : p.Kroky) {
         if (p.Zvysky && e.Zlomky) Fail("fractions in residue mode");
         if (e.Zlomky) {
@@ -122,12 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (p.Zvysky && p.Presne) Fail("an exact conclusion in residue mode");
     const auto& zaznamy = zber.Zaznamy();
-    if (!zaznamy.empty() && !zaznamy[0].Start.empty()) {
+    const std::vector<zorvik::TPresneUdaje> udaje = zorvik::PresneUdaje(zber);
+    if (!zaznamy.empty() && !udaje[0].Start.empty()) {
         const auto& z = zaznamy[0];
         for (int r = 1; r <= z.StartRiadkov; ++r)
             for (int c = 1; c <= z.StartStlpcov; ++c) {
                 const double x = z.Po(r, c);
-                const zorvik::TZlomok& q = z.Start[static_cast<std::size_t>((r - 1) * z.StartStlpcov + c - 1)];
+                const zorvik::TZlomok& q = udaje[0].Start[static_cast<std::size_t>((r - 1) * z.StartStlpcov + c - 1)];
                 if (z.Krok.Druh != zorvik::TDruhKroku::Zaciatok) continue;
                 if (x == 0) {
                     if (q != 0) Fail("a text read as 0 has another exact value");

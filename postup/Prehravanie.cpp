@@ -9,6 +9,7 @@
 #include <string>
 
 #include "postup/Texty.h"
+#include "postup/Vystup.h"
 #include "workspace/Text.h"
 
 namespace zorvik {
@@ -108,16 +109,16 @@ int Hodnost(TPresnaMatica Q, int r, int s) {
 
 class TPresnyPostup {
 public:
-    TPresnyPostup(const std::vector<TZaznamKroku>& z, std::size_t od, std::size_t po, TPrehravanie& v,
-                  char32_t separator)
-        : Z(z), Od(od), Po(po), V(v), Oddelovac(separator) {
+    TPresnyPostup(const std::vector<TZaznamKroku>& z, const std::vector<TPresneUdaje>& h, std::size_t od,
+                  std::size_t po, TPrehravanie& v, char32_t separator)
+        : Z(z), H(h), Od(od), Po(po), V(v), Oddelovac(separator) {
         const TKrok& k = z[od].Krok;
         R = z[od].StartRiadkov;
         S = z[od].StartStlpcov;
         Op = k.Druh == TDruhKroku::Zaciatok ? k.Operacia : TOperacia::Elementarne;
         for (int r = 1; r <= R; ++r)
             for (int c = 1; c <= S; ++c)
-                Q(r, c) = z[od].Start[static_cast<std::size_t>((r - 1) * S + (c - 1))];
+                Q(r, c) = h[od].Start[static_cast<std::size_t>((r - 1) * S + (c - 1))];
         for (std::size_t i = od + 1; i < po; ++i)
             if (Porovnavany(z[i].Krok.Druh)) Rad.push_back(i);
         Snimka(od);
@@ -166,6 +167,7 @@ public:
 
 private:
     const std::vector<TZaznamKroku>& Z;
+    const std::vector<TPresneUdaje>& H;
     std::size_t Od, Po;
     TPrehravanie& V;
     char32_t Oddelovac;
@@ -562,8 +564,8 @@ private:
     // The operations without decisions, done on the exact values step by step.
     void Priamo() {
         for (std::size_t i = Z[Od].Krok.Druh == TDruhKroku::Zaciatok ? Od + 1 : Od; i < Po; ++i) {
-            const TZaznamKroku& z = Z[i];
-            const TKrok& k = z.Krok;
+            const TKrok& k = Z[i].Krok;
+            const TPresneUdaje& u = H[i];
             switch (k.Druh) {
             case TDruhKroku::VymenaRiadkov:
                 for (int c = 1; c <= S; ++c)
@@ -575,23 +577,23 @@ private:
                 break;
             case TDruhKroku::NasobenieRiadku:
                 for (int c = 1; c <= S; ++c)
-                    Q(k.Riadok, c) *= z.Cislo;
-                V.Cisla[i] = z.Cislo;
+                    Q(k.Riadok, c) *= u.Cislo;
+                V.Cisla[i] = u.Cislo;
                 break;
             case TDruhKroku::PripocitanieRiadku:
                 for (int c = 1; c <= S; ++c)
-                    Q(k.Riadok, c) += z.Cislo * Q(k.Riadok2, c);
-                V.Cisla[i] = z.Cislo;
+                    Q(k.Riadok, c) += u.Cislo * Q(k.Riadok2, c);
+                V.Cisla[i] = u.Cislo;
                 break;
             case TDruhKroku::NasobenieStlpca:
                 for (int r = 1; r <= R; ++r)
-                    Q(r, k.Stlpec) *= z.Cislo;
-                V.Cisla[i] = z.Cislo;
+                    Q(r, k.Stlpec) *= u.Cislo;
+                V.Cisla[i] = u.Cislo;
                 break;
             case TDruhKroku::PripocitanieStlpca:
                 for (int r = 1; r <= R; ++r)
-                    Q(r, k.Stlpec) += z.Cislo * Q(r, k.Stlpec2);
-                V.Cisla[i] = z.Cislo;
+                    Q(r, k.Stlpec) += u.Cislo * Q(r, k.Stlpec2);
+                V.Cisla[i] = u.Cislo;
                 break;
             case TDruhKroku::Transponovanie: {
                 const TPresnaMatica zdroj = Q;
@@ -610,32 +612,32 @@ private:
                         TZlomok& q = Q(r, c);
                         switch (k.Operacia) {
                         case TOperacia::PricitanieKonstanty:
-                            q += z.Cislo;
+                            q += u.Cislo;
                             break;
                         case TOperacia::OdcitanieKonstanty:
-                            q -= z.Cislo;
+                            q -= u.Cislo;
                             break;
                         case TOperacia::NasobenieKonstantou:
-                            q *= z.Cislo;
+                            q *= u.Cislo;
                             break;
                         default:
-                            if (z.Cislo != 0) q /= z.Cislo;
+                            if (u.Cislo != 0) q /= u.Cislo;
                             break;
                         }
                     }
                 break;
             case TDruhKroku::DveMatice: {
-                if (z.A.empty() || z.B.empty()) return;
+                if (u.A.empty() || u.B.empty()) return;
                 R = k.Riadkov;
                 S = k.Stlpcov;
                 const int n = k.Operacia == TOperacia::Sucin ? k.Cislo : S;
                 for (int r = 1; r <= R; ++r)
                     for (int c = 1; c <= S; ++c) {
                         const auto a = [&](int rr, int cc) -> const TZlomok& {
-                            return z.A[static_cast<std::size_t>((rr - 1) * n + (cc - 1))];
+                            return u.A[static_cast<std::size_t>((rr - 1) * n + (cc - 1))];
                         };
                         const auto b = [&](int rr, int cc) -> const TZlomok& {
-                            return z.B[static_cast<std::size_t>((rr - 1) * S + (cc - 1))];
+                            return u.B[static_cast<std::size_t>((rr - 1) * S + (cc - 1))];
                         };
                         if (k.Operacia == TOperacia::Sucin) {
                             TZlomok s = 0;
@@ -695,7 +697,8 @@ private:
 
 } // namespace
 
-TPrehravanie Prehraj(const std::vector<TZaznamKroku>& kroky, char32_t separator) {
+TPrehravanie Prehraj(const std::vector<TZaznamKroku>& kroky, const std::vector<TPresneUdaje>& udaje,
+                     char32_t separator) {
     TPrehravanie v;
     v.Zlomky.assign(kroky.size(), -1);
     v.Cisla.resize(kroky.size());
@@ -711,7 +714,8 @@ TPrehravanie Prehraj(const std::vector<TZaznamKroku>& kroky, char32_t separator)
             ++po;
         const TKrok& k = kroky[od].Krok;
         const bool dve = k.Druh == TDruhKroku::DveMatice;
-        if (!k.Mod.Zvysky && (!kroky[od].Start.empty() || dve)) TPresnyPostup(kroky, od, po, v, separator).Hraj();
+        if (!k.Mod.Zvysky && (!udaje[od].Start.empty() || dve))
+            TPresnyPostup(kroky, udaje, od, po, v, separator).Hraj();
         od = po;
     }
     return v;

@@ -15,6 +15,7 @@
 #include "postup/Postup.h"
 #include "postup/Zber.h"
 #include "postup/Zlomok.h"
+#include "postup/Zostavenie.h"
 
 namespace zorvik {
 
@@ -46,6 +47,8 @@ struct TPrehravanie {
     int PresneRiadkov = 0, PresneStlpcov = 0, PresnaCiara = 0;
 };
 
-TPrehravanie Prehraj(const std::vector<TZaznamKroku>& kroky, char32_t separator);
+// udaje: the exact values of what each kept step read (PresneUdaje).
+TPrehravanie Prehraj(const std::vector<TZaznamKroku>& kroky, const std::vector<TPresneUdaje>& udaje,
+                     char32_t separator);
 
 } // namespace zorvik

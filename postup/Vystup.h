@@ -32,6 +32,11 @@ struct TCastPostupu {
 // With zlomky, the fractions while they last; the parts point into p.
 std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky);
 
+// A fraction text too long to read in a matrix is cut: each long numerator or
+// denominator keeps its first and last digits around an ellipsis. Shorter
+// texts come back unchanged.
+std::string SkratenyZlomok(std::string_view text, std::size_t najviac = 24);
+
 // A log line without the blanks that indent a step in the list.
 std::string_view BezOdsadenia(std::string_view s);
 

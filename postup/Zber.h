@@ -1,6 +1,6 @@
 // The step report's sink: it keeps every step of what the step log shows now,
-// with the exact values of the texts the operation read, and builds the
-// report from them on demand.
+// with the texts the operation read. The report is built from them on demand
+// (postup/Zostavenie.h), in exact arithmetic; keeping the steps needs none.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,6 @@
 
 #include "engine/Krok.h"
 #include "postup/Postup.h"
-#include "postup/Zlomok.h"
 #include "workspace/Matica.h"
 
 namespace zorvik {
@@ -18,8 +17,7 @@ class TForm1;
 struct TEdit;
 
 // One step as it was told, with what the replay needs besides it. What it
-// read is kept as text while the operation runs; the exact values are made
-// only when a report is built.
+// read is kept as text; the exact values are made when a report is built.
 struct TZaznamKroku {
     TKrok Krok; // its matrix pointers are cleared; the matrix is below
     TMatica Po; // the matrix after the step
@@ -35,11 +33,6 @@ struct TZaznamKroku {
     // The user's k or X as typed.
     std::string TextCisla;
     std::string CisloText; // the divisor of a row simplification as the log prints it
-
-    // Made from the above when a report is built.
-    mutable bool Pripravene = false;
-    mutable std::vector<TZlomok> Start, A, B;
-    mutable TZlomok Cislo;
 };
 
 class TZberPostupu final : public IKroky {
@@ -49,9 +42,10 @@ public:
     explicit TZberPostupu(const TForm1& form, const TEdit* poleX = nullptr) : Form(form), PoleX(poleX) {}
     void Krok(const TKrok& krok) override;
 
-    // The report of what the step log shows now.
-    TPostup Postup() const;
     const std::vector<TZaznamKroku>& Zaznamy() const { return Kroky; }
+    const TForm1& Formular() const { return Form; }
+    // Whether the log still shows the steps kept: it has not been cleared since.
+    bool PlatnyLog() const;
     // Bumped by every step, so that a window knows when to rebuild.
     std::uint64_t Revizia() const { return Pocet; }
 
@@ -63,7 +57,6 @@ private:
     std::uint64_t Citania = 0;                   // the grid reads seen so far
     std::uint64_t Pocet = 0;
     std::string Konstanta; // k of the operation with a constant under way, as typed
-    void Priprav(std::size_t i) const;
 };
 
 } // namespace zorvik

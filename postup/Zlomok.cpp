@@ -48,34 +48,4 @@ TZlomok PresnaHodnota(double x) {
 
 std::string TextZlomku(const TZlomok& q) { return q.get_str(10); }
 
-namespace {
-
-// "1234…789" for a run of digits longer than 9.
-std::string SkratCislice(std::string_view s) {
-    constexpr std::size_t Zaciatok = 4, Koniec = 3;
-    if (s.size() <= Zaciatok + Koniec + 2) return std::string(s);
-    std::string out(s.substr(0, Zaciatok));
-    out += "…";
-    out += s.substr(s.size() - Koniec);
-    return out;
-}
-
-} // namespace
-
-std::string SkratenyZlomok(std::string_view text, std::size_t najviac) {
-    if (text.size() <= najviac) return std::string(text);
-    std::string out;
-    if (text.starts_with('-')) {
-        out += '-';
-        text.remove_prefix(1);
-    }
-    const std::size_t lomka = text.find('/');
-    out += SkratCislice(text.substr(0, lomka));
-    if (lomka != std::string_view::npos) {
-        out += '/';
-        out += SkratCislice(text.substr(lomka + 1));
-    }
-    return out;
-}
-
 } // namespace zorvik

@@ -25,9 +25,4 @@ TZlomok PresnaHodnota(double x);
 // "-7/3", "12", "1/10": reduced, the sign in front.
 std::string TextZlomku(const TZlomok& q);
 
-// A fraction text too long to read in a matrix is cut: each long numerator or
-// denominator keeps its first and last digits around an ellipsis. Shorter
-// texts come back unchanged.
-std::string SkratenyZlomok(std::string_view text, std::size_t najviac = 24);
-
 } // namespace zorvik

@@ -14,7 +14,6 @@
 #include <QtMath>
 
 #include "postup/Texty.h"
-#include "postup/Zlomok.h"
 
 namespace zorvik::qt {
 

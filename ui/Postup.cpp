@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -15,11 +16,15 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
+#include "ui/Modul.h"
 #include "ui/Tlac.h"
 #include "workspace/Form1.h"
 
@@ -30,6 +35,16 @@ namespace {
 namespace T = zorvik::TextyPostupu;
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The report is built by a module of its own, loaded the first time a report
+// is built; null when the program was installed without it.
+using Zostavovac = void (*)(const zorvik::TZberPostupu*, zorvik::TPostup*);
+Zostavovac ZostavovacPostupu() {
+    static QLibrary modul(CestaModulu(ZORVIK_PRESNE_BUILD_FILE, ZORVIK_PRESNE_INSTALLED));
+    static const Zostavovac f =
+        modul.load() ? reinterpret_cast<Zostavovac>(modul.resolve("zorvik_zostav_postup")) : nullptr;
+    return f;
+}
 
 QPushButton* Klaves(QWidget* parent, const char* name, std::string_view caption) {
     auto* b = new QPushButton(Q(caption), parent);
@@ -128,7 +143,16 @@ void TPostup::Obnov() {
     Revizia = Zber.Revizia();
     Vymazani = log.Clears();
     Riadkov = log.Count();
-    Aktualny = Zber.Postup();
+    if (const Zostavovac zostav = ZostavovacPostupu()) {
+        zostav(&Zber, &Aktualny);
+    } else {
+        Aktualny = {};
+        // Said once, after the window has come up.
+        static bool povedane = false;
+        if (!std::exchange(povedane, true))
+            QTimer::singleShot(0, this,
+                               [this] { QMessageBox::warning(this, Q(T::NadpisOkna), Q(T::PostupNedostupny)); });
+    }
     // Residues have no fractions to show.
     Zlomky->setEnabled(!Aktualny.Zvysky);
     Zobraz(narastol ? TPohladPostupu::Posun::Koniec : TPohladPostupu::Posun::Zaciatok);

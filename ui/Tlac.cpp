@@ -1,8 +1,8 @@
 #include "ui/Tlac.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
+
+#include "ui/Modul.h"
 
 namespace zorvik::qt {
 
@@ -10,17 +10,8 @@ namespace {
 
 using Funkcia = int (*)(QWidget*, QTextDocument*);
 
-// The module is looked for only where the program itself was installed or
-// built, by its full path, never along a search path.
-QString CestaModulu() {
-    const QString priecinok = QCoreApplication::applicationDirPath();
-    const QString vBuilde = QString::fromUtf8(ZORVIK_TLAC_BUILD_DIR);
-    if (priecinok == vBuilde || priecinok.startsWith(vBuilde + '/')) return QString::fromUtf8(ZORVIK_TLAC_BUILD_FILE);
-    return QDir::cleanPath(priecinok + '/' + QString::fromUtf8(ZORVIK_TLAC_INSTALLED));
-}
-
 Funkcia NacitajModul() {
-    static QLibrary modul(CestaModulu());
+    static QLibrary modul(CestaModulu(ZORVIK_TLAC_BUILD_FILE, ZORVIK_TLAC_INSTALLED));
     static const Funkcia f = modul.load() ? reinterpret_cast<Funkcia>(modul.resolve("zorvik_tlac")) : nullptr;
     return f;
 }

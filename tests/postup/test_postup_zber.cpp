@@ -11,6 +11,7 @@
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
+#include "postup/Zostavenie.h"
 #include "sentences/Vety.h"
 #include "workspace/Form1.h"
 
@@ -57,7 +58,7 @@ std::size_t NajdlhsiRiadok(const std::string& text) {
 TEST_F(Zber, VelkeAMaleHodnotyDajuCitatelnyPostup) {
     Matica({{"1E300", "0"}, {"0", "1E-300"}});
     App.Form1.BtnInverznaClick();
-    const TPostup p = Postup.Postup();
+    const TPostup p = ZostavPostup(Postup);
     ASSERT_FALSE(p.Kroky.empty());
     ASSERT_TRUE(p.Kroky.back().Zlomky);
     const auto& inverzna = *p.Kroky.back().Zlomky;
@@ -73,7 +74,7 @@ TEST_F(Zber, ChybaVypoctuUprostredOperacieNechaKrokyPredNou) {
     Matica({{"1E-300", "1E300"}, {"2", "1"}});
     App.Form1.BtnGEMClick();
     EXPECT_EQ(Platforma.Spravy, 1);
-    const TPostup p = Postup.Postup();
+    const TPostup p = ZostavPostup(Postup);
     ASSERT_EQ(p.Kroky.size(), 1u);
     EXPECT_EQ(p.Kroky[0].Matica, (TTextyMatice{{"0", "1E300"}, {"2", "1"}}));
     ASSERT_TRUE(p.Kroky[0].Zlomky);
@@ -90,7 +91,7 @@ TEST_F(Zber, ZlomkySoStovkamiCisliciSaSkratia) {
             riadok.push_back("0," + std::to_string(10000000 + g() % 90000000));
     Matica(m);
     App.Form1.BtnInverznaClick();
-    const TPostup p = Postup.Postup();
+    const TPostup p = ZostavPostup(Postup);
     ASSERT_TRUE(p.Kroky.back().Zlomky);
     std::size_t najdlhsi = 0;
     for (const auto& riadok : *p.Kroky.back().Zlomky)
@@ -107,7 +108,7 @@ TEST_F(Zber, TextMimoRozsahuCitaniaJeNula) {
     // power of ten of 99999 digits is ever made.
     Matica({{"1E-99999", "1"}, {"1", "1"}});
     App.Form1.BtnInverznaClick();
-    const TPostup p = Postup.Postup();
+    const TPostup p = ZostavPostup(Postup);
     ASSERT_FALSE(p.Kroky.empty());
     EXPECT_EQ((*p.Kroky[0].Zlomky)[0][0], "0");
 }
@@ -135,13 +136,13 @@ TEST_F(Zber, LatexSkutocnehoPostupuSaPrelozi) {
             m[static_cast<std::size_t>(r - 1)].push_back(std::to_string(r) + "," + std::to_string(c));
     Matica(m);
     App.Form1.BtnGEMClick();
-    const TPostup gem = Postup.Postup();
+    const TPostup gem = ZostavPostup(Postup);
     ASSERT_TRUE(gem.Presne);
     EXPECT_TRUE(testy::PreloziLatex(PostupAkoLatex(gem, true), "gem-zlomky"));
     EXPECT_TRUE(testy::PreloziLatex(PostupAkoLatex(gem, false), "gem"));
     Matica({{"1E300", "0"}, {"0", "1E-300"}});
     App.Form1.BtnInverznaClick();
-    const std::string tex = PostupAkoLatex(Postup.Postup(), true);
+    const std::string tex = PostupAkoLatex(ZostavPostup(Postup), true);
     EXPECT_NE(tex.find("\\frac{1}{1000\\ldots 000}"), std::string::npos);
     EXPECT_TRUE(testy::PreloziLatex(tex, "inverzna"));
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "postup/Vystup.h"
 #include "postup/Zlomok.h"
 
 namespace zorvik {

@@ -28,6 +28,12 @@ namespace {
 
 QString Text(TPostup* p) { return p->Obsah->Text(); }
 
+// Whether the process has a library of this name mapped.
+bool Nacitana(const char* kniznica) {
+    QFile mapy("/proc/self/maps");
+    return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains(kniznica);
+}
+
 } // namespace
 
 class OknoPostupu : public QObject, Skuska {
@@ -46,12 +52,16 @@ private slots:
         E->Spinner("UpDown3", false, 2); // 2 x 3
         E->NapisMaticu({{"2", "4", "6"}, {"1", "3", "5"}});
         E->Klik(E->W().BtnGEM);
-        // Still not made: nothing has asked for it.
+        // Still not made: nothing has asked for it; nor is the exact
+        // arithmetic loaded, which only building a report needs.
         QVERIFY(!E->P->Postup);
+        QVERIFY(!Nacitana("libgmp"));
         QCOMPARE(E->W().Postupsmaticami1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         E->Menu("Postupsmaticami1");
         TPostup* p = E->P->Postup.get();
         QVERIFY(p);
+        QVERIFY(Nacitana("libzorvik_presne"));
+        QVERIFY(Nacitana("libgmp"));
         QVERIFY(p->isVisible());
         QCOMPARE(p->windowTitle(), QString::fromUtf8("Postup s maticami"));
         QVERIFY(Text(p).contains(QString::fromUtf8("Riadok 1 som predelil číslom 2.")));
@@ -232,10 +242,7 @@ private slots:
     }
 
     void printingIsLoadedOnlyWhenTheUserPrints() {
-        const auto nacitane = [] {
-            QFile mapy("/proc/self/maps");
-            return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains("libQt6PrintSupport");
-        };
+        const auto nacitane = [] { return Nacitana("libQt6PrintSupport"); };
         E->Spinner("UpDown1", false, 2); // 2 x 2
         E->NapisMaticu({{"2", "1"}, {"1", "1"}});
         E->Klik(E->W().BtnInverzna);

@@ -6,6 +6,7 @@
 
 #include "Report.h"
 #include "Subory.h"
+#include "postup/Zostavenie.h"
 #include "workspace/Text.h"
 
 namespace driver {
@@ -180,7 +181,7 @@ void Player::Play(std::string_view line) {
         Close(Word(t, 1));
     } else if (a == "report") {
         Arity(t, 1);
-        Rec.Print(ReportJson(Postup.Postup()));
+        Rec.Print(ReportJson(zorvik::ZostavPostup(Postup)));
     } else if (a == "paste") {
         Paste(t);
     } else if (a == "copy") {
