@@ -70,12 +70,9 @@ std::vector<TZlomok> PresneTexty(const TForm1& F, const std::vector<std::string>
     return q;
 }
 
-// The exact values of step i, once; a two-matrix step takes its first
-// operand from the step of the operator key, made first.
-void Priprav(const TForm1& Form, const std::vector<TZaznamKroku>& Kroky, std::vector<TPresneUdaje>& h,
-             std::vector<bool>& hotove, std::size_t i) {
-    if (hotove[i]) return;
-    hotove[i] = true;
+// The exact values of step i. The steps before it are made already: a
+// two-matrix step takes its first operand from the step of the operator key.
+void Priprav(const TForm1& Form, const std::vector<TZaznamKroku>& Kroky, std::vector<TPresneUdaje>& h, std::size_t i) {
     const TZaznamKroku& z = Kroky[i];
     TPresneUdaje& u = h[i];
     const TKrok& k = z.Krok;
@@ -94,10 +91,8 @@ void Priprav(const TForm1& Form, const std::vector<TZaznamKroku>& Kroky, std::ve
             if (Kroky[j].NovyUsek) {
                 const TZaznamKroku& a = Kroky[j];
                 if (a.Krok.Druh == TDruhKroku::Zaciatok && a.Krok.Operacia == k.Operacia &&
-                    a.StartRiadkov == k.Riadkov && a.StartStlpcov == n) {
-                    Priprav(Form, Kroky, h, hotove, j);
+                    a.StartRiadkov == k.Riadkov && a.StartStlpcov == n)
                     u.A = h[j].Start;
-                }
                 break;
             }
         if (u.A.empty())
@@ -123,9 +118,8 @@ void Priprav(const TForm1& Form, const std::vector<TZaznamKroku>& Kroky, std::ve
 std::vector<TPresneUdaje> PresneUdaje(const TZberPostupu& zber) {
     const std::vector<TZaznamKroku>& kroky = zber.Zaznamy();
     std::vector<TPresneUdaje> h(kroky.size());
-    std::vector<bool> hotove(kroky.size());
     for (std::size_t i = 0; i < kroky.size(); ++i)
-        Priprav(zber.Formular(), kroky, h, hotove, i);
+        Priprav(zber.Formular(), kroky, h, i);
     return h;
 }
 

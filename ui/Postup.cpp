@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -40,9 +39,8 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 // is built; null when the program was installed without it.
 using Zostavovac = void (*)(const zorvik::TZberPostupu*, zorvik::TPostup*);
 Zostavovac ZostavovacPostupu() {
-    static QLibrary modul(CestaModulu(ZORVIK_PRESNE_BUILD_FILE, ZORVIK_PRESNE_INSTALLED));
-    static const Zostavovac f =
-        modul.load() ? reinterpret_cast<Zostavovac>(modul.resolve("zorvik_zostav_postup")) : nullptr;
+    static const auto f = reinterpret_cast<Zostavovac>(
+        FunkciaModulu(ZORVIK_PRESNE_BUILD_FILE, ZORVIK_PRESNE_INSTALLED, "zorvik_zostav_postup"));
     return f;
 }
 
