@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/Uprava.h"
-#include "workspace/Aritmetika.h"
-#include "workspace/Modulo.h"
+#include "zaklad/Aritmetika.h"
+#include "zaklad/Modulo.h"
 
 namespace zorvik {
 

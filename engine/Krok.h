@@ -87,7 +87,7 @@
 
 #include <cstdint>
 
-#include "workspace/Matica.h"
+#include "zaklad/Matica.h"
 
 namespace zorvik {
 

@@ -1,8 +1,8 @@
 // The triangular (row echelon) form with row and column exchanges, and the
 // determinant read off it.
 #include "engine/Uprava.h"
-#include "workspace/Aritmetika.h"
-#include "workspace/Modulo.h"
+#include "zaklad/Aritmetika.h"
+#include "zaklad/Modulo.h"
 
 namespace zorvik {
 

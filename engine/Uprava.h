@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/Krok.h"
-#include "workspace/Matica.h"
+#include "zaklad/Matica.h"
 
 namespace zorvik {
 

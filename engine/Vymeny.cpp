@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/Uprava.h"
-#include "workspace/Aritmetika.h"
-#include "workspace/Modulo.h"
+#include "zaklad/Aritmetika.h"
+#include "zaklad/Modulo.h"
 
 namespace zorvik {
 

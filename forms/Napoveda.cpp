@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "forms/Texty.h"
-#include "workspace/Text.h"
+#include "zaklad/Text.h"
 
 namespace zorvik {
 

@@ -9,8 +9,8 @@
 
 #include "forms/TextyPrenosu.h"
 #include "workspace/Blok.h"
-#include "workspace/Text.h"
-#include "workspace/Zapis.h"
+#include "zaklad/Text.h"
+#include "zaklad/Zapis.h"
 
 namespace zorvik {
 

@@ -12,7 +12,7 @@
 
 #include "Prijaty.h"
 #include "workspace/Blok.h"
-#include "workspace/Zapis.h"
+#include "zaklad/Zapis.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

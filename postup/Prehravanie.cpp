@@ -10,7 +10,7 @@
 
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
-#include "workspace/Text.h"
+#include "zaklad/Text.h"
 
 namespace zorvik {
 

@@ -14,8 +14,8 @@
 
 #include "postup/Postup.h"
 #include "postup/Zber.h"
-#include "postup/Zlomok.h"
 #include "postup/Zostavenie.h"
+#include "zaklad/Zlomok.h"
 
 namespace zorvik {
 

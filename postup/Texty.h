@@ -20,10 +20,6 @@ inline constexpr std::string_view SuborHtml = "postup.html";
 inline constexpr std::string_view SuborPdf = "postup.pdf";
 inline constexpr std::string_view NeulozeneNadpis = "Postup s maticami";
 inline constexpr std::string_view Neulozene = "Súbor sa nepodarilo uložiť.";
-inline constexpr std::string_view TlacNedostupna =
-    "Tlačiť sa nedá: program je nainštalovaný bez svojej knižnice tlače.";
-inline constexpr std::string_view PostupNedostupny =
-    "Postup sa nedá zostaviť: program je nainštalovaný bez svojej knižnice presných výpočtov.";
 inline constexpr std::string_view BezZlomkov = "Odtiaľto sú čísla len zaokrúhlené: presný výpočet tu postupuje inak.";
 inline constexpr std::string_view Prazdny = "Postup sa zobrazí po výpočte.";
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "postup/Texty.h"
-#include "workspace/Text.h"
-#include "workspace/Zapis.h"
+#include "zaklad/Text.h"
+#include "zaklad/Zapis.h"
 
 namespace zorvik {
 

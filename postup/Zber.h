@@ -9,7 +9,7 @@
 
 #include "engine/Krok.h"
 #include "postup/Postup.h"
-#include "workspace/Matica.h"
+#include "zaklad/Matica.h"
 
 namespace zorvik {
 

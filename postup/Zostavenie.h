@@ -7,7 +7,7 @@
 
 #include "postup/Postup.h"
 #include "postup/Zber.h"
-#include "postup/Zlomok.h"
+#include "zaklad/Zlomok.h"
 
 namespace zorvik {
 

@@ -7,7 +7,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
-#include "workspace/Cislo.h"
+#include "zaklad/Cislo.h"
 
 namespace zorvik {
 

@@ -15,7 +15,6 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -23,7 +22,7 @@
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
-#include "ui/Modul.h"
+#include "postup/Zostavenie.h"
 #include "ui/Tlac.h"
 #include "workspace/Form1.h"
 
@@ -34,15 +33,6 @@ namespace {
 namespace T = zorvik::TextyPostupu;
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// The report is built by a module of its own, loaded the first time a report
-// is built; null when the program was installed without it.
-using Zostavovac = void (*)(const zorvik::TZberPostupu*, zorvik::TPostup*);
-Zostavovac ZostavovacPostupu() {
-    static const auto f = reinterpret_cast<Zostavovac>(
-        FunkciaModulu(ZORVIK_PRESNE_BUILD_FILE, ZORVIK_PRESNE_INSTALLED, "zorvik_zostav_postup"));
-    return f;
-}
 
 QPushButton* Klaves(QWidget* parent, const char* name, std::string_view caption) {
     auto* b = new QPushButton(Q(caption), parent);
@@ -110,10 +100,7 @@ TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
         const QString path = QFileDialog::getSaveFileName(this, Q(T::UlozitPdf), Q(T::SuborPdf), Q(T::FiltPdf));
         if (!path.isEmpty() && !UlozPdf(path)) chyba();
     });
-    connect(Tlacit, &QPushButton::clicked, this, [this] {
-        if (Vytlac(this, Dokument().get()) == VysledokTlace::BezModulu)
-            QMessageBox::warning(this, Q(T::NadpisOkna), Q(T::TlacNedostupna));
-    });
+    connect(Tlacit, &QPushButton::clicked, this, [this] { Vytlac(this, Dokument().get()); });
 }
 
 void TPostup::keyPressEvent(QKeyEvent* event) {
@@ -141,16 +128,7 @@ void TPostup::Obnov() {
     Revizia = Zber.Revizia();
     Vymazani = log.Clears();
     Riadkov = log.Count();
-    if (const Zostavovac zostav = ZostavovacPostupu()) {
-        zostav(&Zber, &Aktualny);
-    } else {
-        Aktualny = {};
-        // Said once, after the window has come up.
-        static bool povedane = false;
-        if (!std::exchange(povedane, true))
-            QTimer::singleShot(0, this,
-                               [this] { QMessageBox::warning(this, Q(T::NadpisOkna), Q(T::PostupNedostupny)); });
-    }
+    Aktualny = ZostavPostup(Zber);
     // Residues have no fractions to show.
     Zlomky->setEnabled(!Aktualny.Zvysky);
     Zobraz(narastol ? TPohladPostupu::Posun::Koniec : TPohladPostupu::Posun::Zaciatok);

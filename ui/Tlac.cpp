@@ -1,15 +1,17 @@
 #include "ui/Tlac.h"
 
-#include "ui/Modul.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
 
 namespace zorvik::qt {
 
-VysledokTlace Vytlac(QWidget* parent, QTextDocument* dokument) {
-    using Funkcia = int (*)(QWidget*, QTextDocument*);
-    static const auto f =
-        reinterpret_cast<Funkcia>(FunkciaModulu(ZORVIK_TLAC_BUILD_FILE, ZORVIK_TLAC_INSTALLED, "zorvik_tlac"));
-    if (!f) return VysledokTlace::BezModulu;
-    return f(parent, dokument) ? VysledokTlace::Vytlacene : VysledokTlace::Zrusene;
+bool Vytlac(QWidget* parent, QTextDocument* dokument) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dokument->print(&printer);
+    return true;
 }
 
 } // namespace zorvik::qt

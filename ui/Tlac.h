@@ -1,4 +1,4 @@
-// Printing a document through the print module, loaded on first use.
+// Printing a document through Qt's print dialog.
 #pragma once
 
 class QTextDocument;
@@ -6,9 +6,8 @@ class QWidget;
 
 namespace zorvik::qt {
 
-enum class VysledokTlace { Vytlacene, Zrusene, BezModulu };
-
-// Qt's print dialog over parent, then the document to the chosen printer.
-VysledokTlace Vytlac(QWidget* parent, QTextDocument* dokument);
+// Qt's print dialog over parent, then the document to the chosen printer;
+// false when the user cancelled.
+bool Vytlac(QWidget* parent, QTextDocument* dokument);
 
 } // namespace zorvik::qt

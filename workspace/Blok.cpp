@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "workspace/Form1.h"
-#include "workspace/Text.h"
+#include "zaklad/Text.h"
 
 namespace zorvik {
 

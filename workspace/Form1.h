@@ -11,12 +11,13 @@
 
 #include "engine/Krok.h"
 #include "engine/Uprava.h"
-#include "workspace/Aritmetika.h"
-#include "workspace/Cislo.h"
-#include "workspace/Matica.h"
-#include "workspace/Modulo.h"
 #include "workspace/Ovladace.h"
 #include "workspace/Platforma.h"
+#include "zaklad/Aritmetika.h"
+#include "zaklad/Cislo.h"
+#include "zaklad/Citanie.h"
+#include "zaklad/Matica.h"
+#include "zaklad/Modulo.h"
 
 namespace zorvik {
 
@@ -57,20 +58,6 @@ struct TCheckBox {
 struct TMenuItem {
     bool Checked = false;
 };
-
-// A number's text taken apart by the grammar of the grid's reading: blanks, a
-// sign, digits, the separator, digits, an exponent (saturated far beyond any
-// real's), blanks. Empty when the text is not of the grammar.
-struct TZapisCisla {
-    bool Zaporne = false;
-    std::string_view Cela, Desatinna;
-    std::int64_t Exponent = 0;
-};
-std::optional<TZapisCisla> RozoberCislo(std::string_view text, char32_t separator);
-
-// The text-to-real conversion: the one rule by which a number is read from
-// text (grid cells, the constant k, X of the elementary operations).
-std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator);
 
 class TForm1 {
 public:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/Matica.h"
+#include "zaklad/Matica.h"
 
 namespace zorvik {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "workspace/Ovladace.h"
-#include "workspace/Text.h"
+#include "zaklad/Text.h"
 
 namespace zorvik {
 namespace {

@@ -9,7 +9,7 @@
 #include "Zapisovac.h"
 #include "forms/Aplikacia.h"
 #include "workspace/Blok.h"
-#include "workspace/Zapis.h"
+#include "zaklad/Zapis.h"
 
 namespace zorvik {
 namespace {

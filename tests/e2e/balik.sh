@@ -24,10 +24,6 @@ for f in /usr/bin/zorvik /usr/share/applications/zorvik.desktop /usr/share/icons
          /usr/share/man/man1/zorvik.1.gz /usr/share/doc/zorvik/copyright /usr/share/doc/zorvik/changelog.gz; do
     grep -qx "$f" "$work/files" || fail "not in the package: $f"
 done
-# Printing and building the step report are modules of their own, loaded by
-# their paths when first used.
-grep -q '^/usr/lib/.*zorvik/libzorvik_tlac\.so$' "$work/files" || fail "the print module is not in the package"
-grep -q '^/usr/lib/.*zorvik/libzorvik_presne\.so$' "$work/files" || fail "the report's module is not in the package"
 # The script driver is a tool of the tests, not of the user.
 if grep -q zorvik-driver "$work/files"; then fail "the package holds zorvik-driver"; fi
 
@@ -43,13 +39,6 @@ appstreamcli validate-tree --no-net "$root" || fail "AppStream metainfo"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root/usr/share/applications/zorvik.desktop" || fail "desktop entry"
 fi
-
-# The installed program looks for its modules by paths relative to its own
-# folder: each must lead to the packaged module.
-for m in tlac presne; do
-    modul=$(strings "$root/usr/bin/zorvik" | grep -m1 "^\.\./.*libzorvik_$m\.so\$") || fail "no path of the module $m in the program"
-    [ -f "$root/usr/bin/$modul" ] || fail "the program's path $modul of the module $m leads nowhere"
-done
 
 # No display: were a window opened, Qt would give up for want of one.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/zorvik" --version) ||

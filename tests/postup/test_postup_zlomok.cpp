@@ -4,7 +4,7 @@
 #include <string>
 
 #include "postup/Vystup.h"
-#include "postup/Zlomok.h"
+#include "zaklad/Zlomok.h"
 
 namespace zorvik {
 namespace {

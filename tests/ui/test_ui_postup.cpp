@@ -28,12 +28,6 @@ namespace {
 
 QString Text(TPostup* p) { return p->Obsah->Text(); }
 
-// Whether the process has a library of this name mapped.
-bool Nacitana(const char* kniznica) {
-    QFile mapy("/proc/self/maps");
-    return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains(kniznica);
-}
-
 } // namespace
 
 class OknoPostupu : public QObject, Skuska {
@@ -52,16 +46,12 @@ private slots:
         E->Spinner("UpDown3", false, 2); // 2 x 3
         E->NapisMaticu({{"2", "4", "6"}, {"1", "3", "5"}});
         E->Klik(E->W().BtnGEM);
-        // Still not made: nothing has asked for it; nor is the exact
-        // arithmetic loaded, which only building a report needs.
+        // Still not made: nothing has asked for it.
         QVERIFY(!E->P->Postup);
-        QVERIFY(!Nacitana("libgmp"));
         QCOMPARE(E->W().Postupsmaticami1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         E->Menu("Postupsmaticami1");
         TPostup* p = E->P->Postup.get();
         QVERIFY(p);
-        QVERIFY(Nacitana("libzorvik_presne"));
-        QVERIFY(Nacitana("libgmp"));
         QVERIFY(p->isVisible());
         QCOMPARE(p->windowTitle(), QString::fromUtf8("Postup s maticami"));
         QVERIFY(Text(p).contains(QString::fromUtf8("Riadok 1 som predelil číslom 2.")));
@@ -241,14 +231,12 @@ private slots:
         UlozSnimku(p, "postup-zvysky");
     }
 
-    void printingIsLoadedOnlyWhenTheUserPrints() {
-        const auto nacitane = [] { return Nacitana("libQt6PrintSupport"); };
+    void printOpensQtsPrintDialog() {
         E->Spinner("UpDown1", false, 2); // 2 x 2
         E->NapisMaticu({{"2", "1"}, {"1", "1"}});
         E->Klik(E->W().BtnInverzna);
         E->Menu("Postupsmaticami1");
         TPostup* p = E->P->Postup.get();
-        QVERIFY(!nacitane());
         // The print dialog is expected here; it is looked at and cancelled.
         Straz.reset();
         QString dialog;
@@ -263,7 +251,6 @@ private slots:
         QTest::mouseClick(p->Tlacit, Qt::LeftButton);
         hladac.stop();
         QCOMPARE(dialog, QString("QPrintDialog"));
-        QVERIFY(nacitane());
         QVERIFY(E->Boxes.empty());
     }
 

@@ -7,7 +7,7 @@
 #include "Report.h"
 #include "Subory.h"
 #include "postup/Zostavenie.h"
-#include "workspace/Text.h"
+#include "zaklad/Text.h"
 
 namespace driver {
 

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "forms/Aplikacia.h"
-#include "workspace/Matica.h"
+#include "zaklad/Matica.h"
 
 namespace driver {
 

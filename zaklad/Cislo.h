@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "workspace/Matica.h"
+#include "zaklad/Matica.h"
 
 namespace zorvik {
 

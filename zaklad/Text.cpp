@@ -1,4 +1,4 @@
-#include "workspace/Text.h"
+#include "zaklad/Text.h"
 
 namespace zorvik {
 

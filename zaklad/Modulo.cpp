@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "workspace/Aritmetika.h"
-#include "workspace/Modulo.h"
+#include "zaklad/Aritmetika.h"
+#include "zaklad/Modulo.h"
 
 namespace zorvik {
 

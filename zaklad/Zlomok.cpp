@@ -1,9 +1,9 @@
-#include "postup/Zlomok.h"
+#include "zaklad/Zlomok.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "workspace/Form1.h"
+#include "zaklad/Citanie.h"
 
 namespace zorvik {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "workspace/Aritmetika.h"
+#include "zaklad/Aritmetika.h"
 
 namespace zorvik {
 

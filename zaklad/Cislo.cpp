@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "workspace/Aritmetika.h"
-#include "workspace/Cislo.h"
-#include "workspace/Modulo.h"
-#include "workspace/Text.h"
+#include "zaklad/Aritmetika.h"
+#include "zaklad/Cislo.h"
+#include "zaklad/Modulo.h"
+#include "zaklad/Text.h"
 
 namespace zorvik {
 

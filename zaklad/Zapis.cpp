@@ -1,4 +1,4 @@
-#include "workspace/Zapis.h"
+#include "zaklad/Zapis.h"
 
 #include <string_view>
 
