@@ -16,14 +16,13 @@ class QTextDocument;
 
 namespace zorvik {
 class TForm1;
-class TZberPostupu;
 } // namespace zorvik
 
 namespace zorvik::qt {
 
 class TPostup : public QWidget {
 public:
-    TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber);
+    explicit TPostup(zorvik::TForm1& model);
 
     QCheckBox* Zlomky;
     QPushButton *Kopirovat, *KopirovatLatex, *UlozitHtml, *Tlacit, *UlozitPdf;
@@ -46,8 +45,7 @@ private:
     void Zobraz(TPohladPostupu::Posun posun);
     // The report as a rich-text document, for printing.
     std::unique_ptr<QTextDocument> Dokument() const;
-    const zorvik::TForm1& M;
-    const zorvik::TZberPostupu& Zber;
+    zorvik::TForm1& M;
     zorvik::TPostup Aktualny;
     std::uint64_t Revizia = ~std::uint64_t{0}, Vymazani = 0;
     std::size_t Riadkov = 0;
