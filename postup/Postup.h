@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Riesenie.h"
+
 namespace zorvik {
 
 using TTextyMatice = std::vector<std::vector<std::string>>;
@@ -31,9 +33,37 @@ struct TPolozkaPostupu {
     friend bool operator==(const TPolozkaPostupu&, const TPolozkaPostupu&) = default;
 };
 
+// What the operation concludes, exactly: the solution of the system after GEM
+// or JEM, whether the inverse exists, the determinant. Values are exact
+// texts: reduced fractions, or residues in residue mode.
+struct TZaverPostupu {
+    enum class TDruh { Sustava, Inverzna, Determinant };
+    TDruh Druh = TDruh::Sustava;
+    // A system in Neznamych unknowns, as TRiesenieT says.
+    TDruhRiesenia Riesenie = TDruhRiesenia::Ziadne;
+    int Hodnost = 0, HodnostRozsirenej = 0, Neznamych = 0;
+    std::vector<int> Volne;
+    std::vector<std::string> Partikularne;
+    std::vector<std::vector<std::string>> Baza;
+    int Spor = 0;
+    // The inverse: whether it exists (Hodnost is then the rank of the matrix).
+    bool Existuje = false;
+    // The determinant.
+    std::string Hodnota;
+    // The conclusion as the window shows it, line by line.
+    std::vector<std::string> Riadky;
+
+    friend bool operator==(const TZaverPostupu&, const TZaverPostupu&) = default;
+};
+
 struct TPostup {
     bool Zvysky = false;
     std::vector<TPolozkaPostupu> Kroky;
+    // After GEM, JEM or the inverse, the report's own steps that finish the
+    // reduction exactly (Gauss-Jordan to the reduced row echelon form), when
+    // the program's result is not in that form yet.
+    std::vector<TPolozkaPostupu> Pokracovanie;
+    std::optional<TZaverPostupu> Zaver;
     // Where the exact procedure ends elsewhere than the rounded one: what it
     // concludes, and the matrix it ends with.
     std::optional<std::string> Presne;

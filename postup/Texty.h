@@ -96,4 +96,54 @@ inline constexpr std::string_view PresneNemaRiesenie =
     "Presným výpočtom má matica sústavy hodnosť {0}, ale rozšírená matica hodnosť {1}: sústava nemá riešenie.";
 inline constexpr std::string_view PresneTrojuholnik = "Presným výpočtom vyjde trojuholníkový tvar nižšie.";
 
+// ---- the conclusion, exact ---------------------------------------------------------
+inline constexpr std::string_view NadpisPokracovania = "Dokončenie na redukovaný stupňovitý tvar (presne):";
+inline constexpr std::string_view NadpisZaveru = "Záver";
+// {0} the unknowns ("2 neznáme"), {1} the rank of the coefficient matrix, {2} of the augmented one
+inline constexpr std::string_view HodnostiSustavy =
+    "Sústava má {0}; hodnosť matice sústavy je {1}, hodnosť rozšírenej matice je {2}.";
+// {0} row, {1} the right-hand side c
+inline constexpr std::string_view ZiadneRiesenie =
+    "Hodnosti sa líšia, preto sústava podľa Frobeniovej vety nemá riešenie: {0}. riadok upravenej matice znamená "
+    "0 = {1}.";
+inline constexpr std::string_view JedineRiesenie =
+    "Hodnosti sa rovnajú počtu neznámych, preto má sústava podľa Frobeniovej vety jediné riešenie:";
+// {0} the parameters ("jedným parametrom", "2 parametrami")
+inline constexpr std::string_view NekonecneRieseni =
+    "Hodnosti sa rovnajú, ale sú menšie ako počet neznámych, preto má sústava podľa Frobeniovej vety nekonečne "
+    "veľa riešení s {0}:";
+// {0} the parameters, {1} p, {2} their number, {3} p to that power, {4} "riešení"
+inline constexpr std::string_view RieseniModulo =
+    "Hodnosti sa rovnajú, ale sú menšie ako počet neznámych, preto má sústava podľa Frobeniovej vety riešenia s "
+    "{0}; nad poľom zvyškových tried modulo {1} ich je {1}^{2} = {3}:";
+inline constexpr std::string_view VolneNezname = "voľné neznáme (parametre):";
+inline constexpr std::string_view OstatneNezname = "ostatné neznáme:";
+inline constexpr std::string_view VektorovyTvar = "vo vektorovom tvare:";
+// {0} the parameters listed, {1} p
+inline constexpr std::string_view ParametreModulo = "{0} sú ľubovoľné zvyšky modulo {1}.";
+inline constexpr std::string_view ParametreRealne = "{0} sú ľubovoľné reálne čísla.";
+// The rounded run's end, where it concludes otherwise: {0} its rank, {1} that of the augmented matrix
+inline constexpr std::string_view ZaokruhleneZiadne =
+    "Zaokrúhlený výpočet programu končí s hodnosťami {0} a {1}: podľa neho by sústava nemala riešenie.";
+inline constexpr std::string_view ZaokruhleneJedine =
+    "Zaokrúhlený výpočet programu končí s hodnosťami {0} a {1}: podľa neho by mala sústava jediné riešenie.";
+inline constexpr std::string_view ZaokruhleneNekonecne =
+    "Zaokrúhlený výpočet programu končí s hodnosťami {0} a {1}: podľa neho by mala sústava nekonečne veľa riešení.";
+// {0} n, {1} the rank
+inline constexpr std::string_view InverznaExistuje =
+    "Zadaná matica má hodnosť {0}, rovnakú ako jej stupeň, je regulárna: inverzná matica existuje.";
+inline constexpr std::string_view InverznaNeexistuje =
+    "Zadaná matica má hodnosť {1}, menšiu ako jej stupeň {0}, je singulárna: inverzná matica neexistuje.";
+inline constexpr std::string_view ZaokruhleneInverznaNasiel =
+    "Zaokrúhlený výpočet programu inverznú maticu našiel: zaokrúhľovaním v nej zostali nenulové čísla.";
+inline constexpr std::string_view ZaokruhleneInverznaNenasiel =
+    "Zaokrúhlený výpočet programu inverznú maticu nenašiel: zaokrúhľovaním sa v nej čísla stali nulovými.";
+// {0} the determinant
+inline constexpr std::string_view DeterminantPresne = "Determinant zadanej matice je presne {0}.";
+inline constexpr std::string_view DeterminantZaokruhleneNula =
+    "Zaokrúhleným výpočtom vyšiel 0, akoby bola matica singulárna.";
+// {0} the rounded determinant
+inline constexpr std::string_view DeterminantZaokruhleneNenulovy =
+    "Zaokrúhleným výpočtom vyšiel {0}, akoby bola matica regulárna; presne je singulárna.";
+
 } // namespace zorvik::TextyPostupu

@@ -7,6 +7,9 @@
 
 namespace driver {
 
+// The conclusion as the report and the check of a student's work print it.
+nlohmann::ordered_json SolutionJson(const zorvik::TZaverPostupu& zaver);
+
 nlohmann::ordered_json ReportJson(const zorvik::TPostup& p);
 
 } // namespace driver
