@@ -112,16 +112,15 @@ inline constexpr std::string_view JedineRiesenie =
 inline constexpr std::string_view NekonecneRieseni =
     "Hodnosti sa rovnajú, ale sú menšie ako počet neznámych, preto má sústava podľa Frobeniovej vety nekonečne "
     "veľa riešení s {0}:";
-// {0} the parameters, {1} p, {2} their number, {3} p to that power, {4} "riešení"
+// {0} the parameters, {1} p, {2} their number, {3} p to that power
 inline constexpr std::string_view RieseniModulo =
     "Hodnosti sa rovnajú, ale sú menšie ako počet neznámych, preto má sústava podľa Frobeniovej vety riešenia s "
     "{0}; nad poľom zvyškových tried modulo {1} ich je {1}^{2} = {3}:";
-inline constexpr std::string_view VolneNezname = "voľné neznáme (parametre):";
-inline constexpr std::string_view OstatneNezname = "ostatné neznáme:";
-inline constexpr std::string_view VektorovyTvar = "vo vektorovom tvare:";
 // {0} the parameters listed, {1} p
 inline constexpr std::string_view ParametreModulo = "{0} sú ľubovoľné zvyšky modulo {1}.";
 inline constexpr std::string_view ParametreRealne = "{0} sú ľubovoľné reálne čísla.";
+inline constexpr std::string_view ParameterModulo = "{0} je ľubovoľný zvyšok modulo {1}.";
+inline constexpr std::string_view ParameterRealny = "{0} je ľubovoľné reálne číslo.";
 // The rounded run's end, where it concludes otherwise: {0} its rank, {1} that of the augmented matrix
 inline constexpr std::string_view ZaokruhleneZiadne =
     "Zaokrúhlený výpočet programu končí s hodnosťami {0} a {1}: podľa neho by sústava nemala riešenie.";

@@ -138,8 +138,9 @@ TZaverPostupu ZaverSustavy(const TRiesenieTexty& r, int modul, const std::string
         for (int i = 0; i < k; ++i)
             vektor += " + " + Nezname('t', i + 1) + "·" + Vektor(r.Baza[static_cast<std::size_t>(i)]);
         out.push_back(std::move(vektor));
-        out.push_back(modul ? fmt::format(T::ParametreModulo, parametre, modul)
-                            : fmt::format(T::ParametreRealne, parametre));
+        const std::string_view veta = k == 1 ? (modul ? T::ParameterModulo : T::ParameterRealny)
+                                             : (modul ? T::ParametreModulo : T::ParametreRealne);
+        out.push_back(fmt::format(fmt::runtime(veta), parametre, modul));
         break;
     }
     }

@@ -2,15 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/Uprava.h"
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
+#include "postup/Zaver.h"
 #include "sentences/Vety.h"
 #include "zaklad/Cislo.h"
 #include "zaklad/Citanie.h"
@@ -246,7 +249,7 @@ int Hodnost(const TPresnaMatica& Q, int r, int s) {
     return TUprava<TPresna>(M, r, s, TPresna{}, nic).RedukovanyTvar(s);
 }
 
-TPresnyZaver Zaver(TOperacia op, const TPresnaMatica& Q, int R, int S, const TVysledokT<TDvojica>& v) {
+TPresnyZaver PresnyZaver(TOperacia op, const TPresnaMatica& Q, int R, int S, const TVysledokT<TDvojica>& v) {
     switch (op) {
     case TOperacia::Inverzna:
         if (v.Regularna) return {std::string(T::PresneRegularna), Zlomky(Q, R, 2 * R), R};
@@ -266,6 +269,77 @@ TPresnyZaver Zaver(TOperacia op, const TPresnaMatica& Q, int R, int S, const TVy
     }
 }
 
+// The nearest real to q (GMP's own conversion truncates), so that the
+// decimals of an exact value round as the grid's number text rounds.
+double NaReal(const TZlomok& q) {
+    const double d = q.get_d();
+    if (!std::isfinite(d)) return d;
+    const double dalej = std::nextafter(d, sgn(q) < 0 ? -HUGE_VAL : HUGE_VAL);
+    if (!std::isfinite(dalej)) return d;
+    const TZlomok a = abs(q - TZlomok(d)), b = abs(q - TZlomok(dalej));
+    return b < a ? dalej : d;
+}
+
+std::string TextHodnoty(const TZlomok& q) { return TextZlomku(q); }
+std::string TextHodnoty(double) { return {}; }
+
+// The report's own steps after the program's: each an entry with its
+// sentences and matrix, the numbers written as decimals (and, of exact
+// values, also as fractions).
+template <class P, class F> class TKrokyPokracovania final : public IKrokyT<P> {
+public:
+    TKrokyPokracovania(std::vector<TPolozkaPostupu>& polozky, F desatinne, char32_t oddelovac, int ciara)
+        : Polozky(polozky), Desatinne(desatinne), Oddelovac(oddelovac), Ciara(ciara) {}
+
+    void Krok(const TKrokT<P>& k) override {
+        constexpr bool presne = std::is_same_v<P, TZlomok>;
+        TKrok d;
+        d.Druh = k.Druh;
+        d.Mod = k.Mod;
+        d.Riadok = k.Riadok;
+        d.Riadok2 = k.Riadok2;
+        d.Stlpec = k.Stlpec;
+        d.Stlpec2 = k.Stlpec2;
+        TPolozkaPostupu e;
+        std::string cislo;
+        if constexpr (presne) {
+            d.Nasobitel = NaReal(k.Nasobitel);
+            cislo = TextZlomku(k.Nasobitel);
+        } else {
+            d.Nasobitel = k.Nasobitel;
+        }
+        // The decimals of an exact number are its nearest real's number text.
+        Vety(d, Oddelovac, e.Log);
+        if constexpr (presne) {
+            if (k.Druh == TDruhKroku::VymenaRiadkov)
+                e.LogZlomky = e.Log;
+            else
+                Vety(d, Oddelovac, e.LogZlomky, SkratenyZlomok(cislo));
+        }
+        const int R = k.Riadkov, S = k.Stlpcov;
+        e.Matica.assign(static_cast<std::size_t>(R), std::vector<std::string>(static_cast<std::size_t>(S)));
+        if (presne) e.Zlomky.emplace(e.Matica);
+        for (int r = 1; r <= R; ++r)
+            for (int c = 1; c <= S; ++c) {
+                const auto i = static_cast<std::size_t>(r - 1), j = static_cast<std::size_t>(c - 1);
+                e.Matica[i][j] = Desatinne((*k.Matica)(r, c));
+                if constexpr (presne) (*e.Zlomky)[i][j] = TextHodnoty((*k.Matica)(r, c));
+            }
+        e.Ciara = Ciara;
+        e.ZmeneneRiadky =
+            k.Druh == TDruhKroku::VymenaRiadkov ? std::vector<int>{k.Riadok, k.Riadok2} : std::vector<int>{k.Riadok};
+        e.PivotRiadok = k.PivotRiadok;
+        e.PivotStlpec = k.PivotStlpec;
+        Polozky.push_back(std::move(e));
+    }
+
+private:
+    std::vector<TPolozkaPostupu>& Polozky;
+    F Desatinne;
+    char32_t Oddelovac;
+    int Ciara;
+};
+
 // One operation of the log: the kept steps od..po-1, the first of which
 // begins it.
 class TUsek {
@@ -279,6 +353,10 @@ public:
         Operacia = prvy.Krok.Druh == TDruhKroku::Zaciatok ? prvy.Krok.Operacia : TOperacia::Elementarne;
         if (!prvy.Krok.Mod.Zvysky) Presne();
         Polozky(p);
+        // Only the last operation of the report is concluded.
+        p.Pokracovanie.clear();
+        p.Zaver.reset();
+        Dokonci(p);
     }
 
 private:
@@ -306,12 +384,19 @@ private:
         return nullptr;
     }
 
+    // The exact run's matrix at its end (for the inverse, the widened one),
+    // and what it concluded.
+    TPresnaMatica A;
+    int PresneRiadkov = 0, PresneStlpcov = 0;
+    TVysledokT<TDvojica> V;
+    bool Dobehol = false;
+
     void Presne() {
         const TZaznamKroku& prvy = Z[Od];
         const TKrok& k = prvy.Krok;
         TPresneKroky kroky;
-        TPresnaMatica A, X, Y;
-        TVysledokT<TDvojica> v;
+        TPresnaMatica X, Y;
+        TVysledokT<TDvojica>& v = V;
         int R = k.Riadkov, S = k.Stlpcov;
         const auto cislo = [&] {
             const double x = prvy.Zadanie.Cislo;
@@ -350,15 +435,91 @@ private:
         }
         Zlomky_ = std::move(kroky.Kroky);
         Spolocne = Zlomky_.size();
+        PresneRiadkov = R;
+        PresneStlpcov = Operacia == TOperacia::Inverzna ? 2 * S : S;
         const std::optional<TOdchylka>& o = Sledovana.Odchylka();
+        Dobehol = !o || o->Rozhodnutie.Otazka != TOtazka::ChybaVypoctu;
         if (!o) return;
         const std::size_t i = Od + Spolocne;
         const TMatica& pred = i > Od ? Z[i - 1].Po : prvy.Po;
         const bool rozsirena = i < Po ? Z[i].Krok.Rozsirena : (i > Od && Z[i - 1].Krok.Rozsirena);
         Poznamka_ = Poznamka(*o, pred, Zlomky_.empty() ? nullptr : &Zlomky_.back().Zlomky, rozsirena, Oddelovac);
-        if (o->Rozhodnutie.Otazka != TOtazka::ChybaVypoctu) Zaver_ = Zaver(Operacia, A, R, S, v);
+        if (o->Rozhodnutie.Otazka != TOtazka::ChybaVypoctu) Zaver_ = PresnyZaver(Operacia, A, R, S, v);
     }
     TSledovana Sledovana;
+
+    // After GEM, JEM and the inverse, the reduction finished exactly and the
+    // conclusion; after the determinant, its exact value.
+    void Dokonci(TPostup& p) {
+        const TKrok& koniec = Z[Po - 1].Krok;
+        const Rezim mod = koniec.Mod;
+        if (Operacia == TOperacia::Determinant) {
+            if (koniec.Druh != TDruhKroku::Determinant) return;
+            if (mod.Zvysky) {
+                p.Zaver = ZaverDeterminantu(ReToStr(koniec.Hodnota, 3, mod, Oddelovac), std::nullopt, std::nullopt);
+            } else if (Dobehol) {
+                const TZlomok& d = V.Determinant.Q;
+                const bool nula = sgn(d) == 0, zaokruhlenaNula = koniec.Hodnota == 0;
+                p.Zaver = ZaverDeterminantu(
+                    TextZlomku(d), zaokruhlenaNula && !nula ? std::optional<std::string>("0") : std::nullopt,
+                    nula && !zaokruhlenaNula ? std::optional(ReToStr(koniec.Hodnota, 3, mod, Oddelovac))
+                                             : std::nullopt);
+            }
+            return;
+        }
+        if (Operacia != TOperacia::GEM && Operacia != TOperacia::JEM && Operacia != TOperacia::Inverzna) return;
+        const bool inverzna = Operacia == TOperacia::Inverzna;
+        // The program's own end: its matrix as the last step left it.
+        const int R = koniec.Riadkov, S = inverzna ? 2 * koniec.Riadkov : koniec.Stlpcov;
+        const int n = inverzna ? R : S - 1;
+        if (n < 1) return;
+        const bool regularnaZaokruhlene = koniec.Druh == TDruhKroku::Inverzna;
+        if (mod.Zvysky) {
+            TMatica M = Z[Po - 1].Po;
+            const int h = Pokracuj<TZvyskova>(p, M, R, S, n, TZvyskova{mod.Modul},
+                                              [&](double x) { return ReToStr(x, 3, mod, Oddelovac); });
+            if (inverzna) {
+                p.Zaver = ZaverInverznej(n, h);
+            } else {
+                TZvyskova ar{mod.Modul};
+                const auto r = RiesenieSustavy(M, R, S, ar);
+                const auto text = [&](double x) { return ReToStr(x, 3, mod, Oddelovac); };
+                p.Zaver = ZaverSustavy(TextyRiesenia(r, text), mod.Modul, r.Spor ? text(M(r.Spor, S)) : std::string());
+            }
+            return;
+        }
+        if (!Dobehol || PresneRiadkov != R) return;
+        TMaticaT<TZlomok> Q;
+        for (int r = 1; r <= R; ++r)
+            for (int c = 1; c <= S; ++c)
+                Q(r, c) = A(r, c).Q;
+        const int h = Pokracuj<TPresna>(p, Q, R, S, n, TPresna{},
+                                        [&](const TZlomok& q) { return ReToStr(NaReal(q), 3, mod, Oddelovac); });
+        // What the rounded run concludes, finished by the same routine on its reals.
+        TMatica M = Z[Po - 1].Po;
+        TZiadneKroky nic;
+        TUprava<TRealna>(M, R, S, TRealna{}, nic).RedukovanyTvar(n);
+        if (inverzna) {
+            p.Zaver = ZaverInverznej(n, h, regularnaZaokruhlene);
+            return;
+        }
+        TPresna presna;
+        TRealna realna;
+        const auto r = RiesenieSustavy(Q, R, S, presna);
+        const auto zaokruhlene = RiesenieSustavy(M, R, S, realna);
+        p.Zaver = ZaverSustavy(TextyRiesenia(r, [](const TZlomok& q) { return TextZlomku(q); }), 0,
+                               r.Spor ? TextZlomku(Q(r.Spor, S)) : std::string(),
+                               TextyRiesenia(zaokruhlene, [&](double x) { return ReToStr(x, 3, mod, Oddelovac); }));
+    }
+
+    // The reduced row echelon form of M, pivots in columns 1..n, as the
+    // report's own steps; answers the number of pivots.
+    template <class Ar, class F>
+    int Pokracuj(TPostup& p, TMaticaT<typename Ar::Prvok>& M, int R, int S, int n, Ar ar, F desatinne) {
+        TKrokyPokracovania<typename Ar::Prvok, F> kroky(p.Pokracovanie, desatinne, Oddelovac,
+                                                        Operacia == TOperacia::Inverzna ? n : S - 1);
+        return TUprava<Ar>(M, R, S, ar, kroky).RedukovanyTvar(n);
+    }
 
     void Polozky(TPostup& p) {
         std::vector<std::string> cakajuce, cakajuceZlomky, riadky;
