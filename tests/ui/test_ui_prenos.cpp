@@ -59,6 +59,21 @@ void Zapis(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// The boxes shown for real, each saved as a picture and closed; `text` gets
+// the text of the last one.
+void SkutocneBoxy(Prostredie& e, QString& text, const QString& snimka) {
+    e.P->Platforma.ShowBox = [&text, snimka](zorvik::Ikona icon, std::string_view caption, std::string_view t) {
+        text = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        QTimer::singleShot(100, [snimka] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Uloz(box, snimka);
+                box->accept();
+            }
+        });
+        QtPlatforma::ShowMessageBox(icon, caption, t);
+    };
+}
+
 // xclip on the other side of the X clipboard; the event loop runs meanwhile,
 // so that this program can answer its requests.
 QString Xclip(const QStringList& args, const QByteArray& input = {}) {
@@ -147,16 +162,7 @@ private slots:
         QApplication::clipboard()->setText("7\t8\n9\tx\n");
         Straz.reset();
         QString text;
-        E->P->Platforma.ShowBox = [&](zorvik::Ikona icon, std::string_view caption, std::string_view t) {
-            text = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-            QTimer::singleShot(100, [] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    Uloz(box, "prenos-odmietnute-vlozenie");
-                    box->accept();
-                }
-            });
-            QtPlatforma::ShowMessageBox(icon, caption, t);
-        };
+        SkutocneBoxy(*E, text, "prenos-odmietnute-vlozenie");
         E->KlikNaBunku(0, 0);
         QTest::keyClick(E->Grid()->Editor(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(text, QString::fromUtf8("Hodnota „x“ v 2. riadku a 2. stĺpci nie je číslo."));
@@ -250,16 +256,7 @@ private slots:
         chosen = dir.filePath("priecinok.csv");
         Straz.reset();
         QString text;
-        E->P->Platforma.ShowBox = [&](zorvik::Ikona icon, std::string_view caption, std::string_view t) {
-            text = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-            QTimer::singleShot(100, [] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    Uloz(box, "prenos-nie-je-subor");
-                    box->accept();
-                }
-            });
-            QtPlatforma::ShowMessageBox(icon, caption, t);
-        };
+        SkutocneBoxy(*E, text, "prenos-nie-je-subor");
         QTest::keyClick(&E->W(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(text, QString::fromUtf8(
                            "Do „priecinok.csv“ sa nedá uložiť: nie je to súbor, ale priečinok. Nič sa nezmenilo."));
