@@ -34,17 +34,39 @@ std::string Skrat(std::string_view s) {
     return out + "…";
 }
 
-std::string Veta(const TChybaBloku& chyba) {
+// The sentence of a block that is not a matrix; the block's first value lands
+// in the grid's row r0 + 1 and column c0 + 1.
+std::string Veta(const TChybaBloku& chyba, int r0 = 0, int c0 = 0) {
     switch (chyba.Druh) {
     case DruhChybyBloku::Prazdny:
         return std::string(T::ZiadnaHodnota);
     case DruhChybyBloku::NieJeCislo:
         return fmt::format(fmt::runtime(chyba.Hodnota.empty() ? T::ChybaHodnota : T::NieJeCislo), Skrat(chyba.Hodnota),
-                           chyba.Riadok, chyba.Stlpec);
+                           r0 + chyba.Riadok, c0 + chyba.Stlpec);
     case DruhChybyBloku::InyPocet:
-        return fmt::format(fmt::runtime(T::InyPocet), chyba.Riadok, chyba.Stlpec, chyba.Sirka);
+        return fmt::format(fmt::runtime(T::InyPocet), r0 + chyba.Riadok, chyba.Stlpec, chyba.Sirka, r0 + 1);
+    case DruhChybyBloku::Nezmesti:
+        return fmt::format(fmt::runtime(T::MimoMriezky), Skrat(chyba.Hodnota), chyba.Riadok, chyba.Stlpec,
+                           r0 + chyba.Riadok, c0 + chyba.Stlpec);
     }
     return {};
+}
+
+std::string_view Druh(DruhSuboru druh) {
+    switch (druh) {
+    case DruhSuboru::Priecinok:
+        return T::DruhPriecinok;
+    case DruhSuboru::Zariadenie:
+        return T::DruhZariadenie;
+    case DruhSuboru::Rura:
+        return T::DruhRura;
+    case DruhSuboru::Soket:
+        return T::DruhSoket;
+    case DruhSuboru::Subor:
+    case DruhSuboru::Iny:
+        break;
+    }
+    return T::DruhIny;
 }
 
 std::string_view Znaky(int n) {
@@ -118,6 +140,10 @@ void TPrenos::Zapis(const std::vector<std::vector<std::string>>& texty, int riad
 bool TPrenos::VlozDoMriezky(std::string_view text, std::string_view pred, std::string_view za) {
     auto& f = Form1;
     auto& mriezka = f.StringGrid1;
+    if (text.size() > NajvacsiSubor) {
+        f.Sprava(Ikona::Warning, T::NadpisVlozenia, T::VlozenyPrilisVelky);
+        return false;
+    }
     if (Prazdny(text)) return false;
     if (!JeBlok(text)) {
         const auto novy = JednaHodnota(f, pred, text, za, DlzkaPola);
@@ -126,9 +152,20 @@ bool TPrenos::VlozDoMriezky(std::string_view text, std::string_view pred, std::s
         return true;
     }
 
-    const auto citanie = CitajBlok(text, f.Oddelovac);
+    // The reading ends at the first value that would land outside the grid or
+    // outside a dimension that a pending operation fixes.
+    const int r0 = mriezka.Row, c0 = mriezka.Col;
+    const TMiesto miesto{(PevneRiadky(f) ? f.PocetRiadkov : MaxRiadkov) - r0,
+                         (PevneStlpce(f) ? f.PocetStlpcov : MaxStlpcovUI) - c0};
+    const auto citanie = CitajBlok(text, f.Oddelovac, miesto);
     if (const auto* chyba = std::get_if<TChybaBloku>(&citanie)) {
-        f.Sprava(Ikona::Warning, T::NadpisVlozenia, Veta(*chyba));
+        const int r = r0 + chyba->Riadok, c = c0 + chyba->Stlpec;
+        if (chyba->Druh == DruhChybyBloku::Nezmesti && r <= MaxRiadkov && c <= MaxStlpcovUI)
+            f.Sprava(
+                Ikona::Warning, T::NadpisVlozenia,
+                fmt::format(fmt::runtime(T::MimoOperacie), Skrat(chyba->Hodnota), chyba->Riadok, chyba->Stlpec, r, c));
+        else
+            f.Sprava(Ikona::Warning, T::NadpisVlozenia, Veta(*chyba, r0, c0));
         return false;
     }
     const TBlok& blok = std::get<TBlok>(citanie);
@@ -140,26 +177,14 @@ bool TPrenos::VlozDoMriezky(std::string_view text, std::string_view pred, std::s
         return true;
     }
 
-    const int r0 = mriezka.Row, c0 = mriezka.Col;
-    for (int i = 1; i <= blok.PocetRiadkov(); ++i)
-        for (int j = 1; j <= blok.PocetStlpcov(); ++j) {
-            const int r = r0 + i, c = c0 + j;
-            const std::string& hodnota = blok.Riadky[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
-            if (r > MaxRiadkov || c > MaxStlpcovUI) {
-                f.Sprava(Ikona::Warning, T::NadpisVlozenia,
-                         fmt::format(fmt::runtime(T::MimoMriezky), Skrat(hodnota), i, j, r, c));
-                return false;
-            }
-            if ((PevneRiadky(f) && r > f.PocetRiadkov) || (PevneStlpce(f) && c > f.PocetStlpcov)) {
-                f.Sprava(Ikona::Warning, T::NadpisVlozenia,
-                         fmt::format(fmt::runtime(T::MimoOperacie), Skrat(hodnota), i, j, r, c));
-                return false;
-            }
-        }
-
     UlozZalohuTicho();
-    const int riadkov = std::max(f.PocetRiadkov, r0 + blok.PocetRiadkov());
-    const int stlpcov = std::max(f.PocetStlpcov, c0 + blok.PocetStlpcov());
+    // From the first cell the block is the whole matrix, as a file is; from
+    // another one it is a part of it.
+    const bool cela = r0 == 0 && c0 == 0;
+    int riadkov = std::max(f.PocetRiadkov, r0 + blok.PocetRiadkov());
+    int stlpcov = std::max(f.PocetStlpcov, c0 + blok.PocetStlpcov());
+    if (cela && !PevneRiadky(f)) riadkov = blok.PocetRiadkov();
+    if (cela && !PevneStlpce(f)) stlpcov = blok.PocetStlpcov();
     if (riadkov != f.PocetRiadkov || stlpcov != f.PocetStlpcov) {
         f.PocetRiadkov = riadkov;
         f.PocetStlpcov = stlpcov;
@@ -214,8 +239,17 @@ void TPrenos::OtvorMaticu(std::string_view cesta) {
     auto odmietni = [&](std::string text) { f.Sprava(Ikona::Warning, T::NadpisOtvorenia, text); };
 
     const TObsahSuboru subor = f.Platforma.CitajSubor(cesta, NajvacsiSubor);
-    if (!subor.Precitany) return odmietni(fmt::format(fmt::runtime(T::NedaSaCitat), meno));
-    if (subor.PrilisVelky) return odmietni(fmt::format(fmt::runtime(T::PrilisVelky), meno));
+    switch (subor.Stav) {
+    case StavSuboru::Hotovo:
+        break;
+    case StavSuboru::PrilisVelky:
+        return odmietni(fmt::format(fmt::runtime(T::PrilisVelky), meno));
+    case StavSuboru::NieJeSubor:
+        return odmietni(fmt::format(fmt::runtime(T::NieJeSuborOtvorit), meno, Druh(subor.Druh)));
+    case StavSuboru::LenNaCitanie:
+    case StavSuboru::Chyba:
+        return odmietni(fmt::format(fmt::runtime(T::NedaSaCitat), meno, subor.Dovod));
+    }
     if (!JeText(subor.Bajty)) return odmietni(fmt::format(fmt::runtime(T::NieJeText), meno));
 
     const auto citanie = JeCsv(cesta) ? CitajCsv(subor.Bajty, f.Oddelovac) : CitajBlok(subor.Bajty, f.Oddelovac);
@@ -238,23 +272,45 @@ void TPrenos::OtvorMaticu(std::string_view cesta) {
     Zapis(blok.Riadky, 0, 0);
 }
 
+void TPrenos::OdmietnutyZapis(std::string_view nadpis, std::string_view cesta, const TZapisSuboru& zapis) {
+    const std::string meno = Meno(cesta);
+    std::string text;
+    switch (zapis.Stav) {
+    case StavSuboru::Hotovo:
+        return;
+    case StavSuboru::NieJeSubor:
+        text = fmt::format(fmt::runtime(T::NieJeSuborUlozit), meno, Druh(zapis.Druh));
+        break;
+    case StavSuboru::LenNaCitanie:
+        text = fmt::format(fmt::runtime(T::LenNaCitanie), meno);
+        break;
+    case StavSuboru::PrilisVelky:
+    case StavSuboru::Chyba:
+        text = fmt::format(fmt::runtime(T::NedaSaUlozit), meno, zapis.Dovod);
+        break;
+    }
+    Form1.Sprava(Ikona::Warning, nadpis, text);
+}
+
+bool TPrenos::OverMaticuNaUlozenie() {
+    TMatica precitana;
+    return Form1.NacitajMaticu(precitana, true);
+}
+
 void TPrenos::UlozMaticu(std::string_view cesta) {
     auto& f = Form1;
     // Only what an operation would accept is saved, so that the file opens again.
-    TMatica precitana;
-    if (!f.NacitajMaticu(precitana, true)) return;
+    if (!OverMaticuNaUlozenie()) return;
     auto texty = f.TextyBloku();
     for (auto& riadok : texty)
         for (auto& text : riadok)
             text = UpravText(text, f.Oddelovac);
     const std::string bajty = JeCsv(cesta) ? ZapisCsv(texty, f.Oddelovac) : ZapisText(texty);
-    if (!f.Platforma.ZapisSubor(cesta, bajty))
-        f.Sprava(Ikona::Warning, T::NadpisUlozenia, fmt::format(fmt::runtime(T::NedaSaUlozit), Meno(cesta)));
+    OdmietnutyZapis(T::NadpisUlozenia, cesta, f.Platforma.UlozSubor(cesta, bajty));
 }
 
 void TPrenos::UlozPostup(std::string_view cesta) {
-    if (!Form1.Platforma.ZapisSubor(cesta, KopirujPostup()))
-        Form1.Sprava(Ikona::Warning, T::NadpisPostupu, fmt::format(fmt::runtime(T::NedaSaUlozit), Meno(cesta)));
+    OdmietnutyZapis(T::NadpisPostupu, cesta, Form1.Platforma.UlozSubor(cesta, KopirujPostup()));
 }
 
 } // namespace zorvik

@@ -18,11 +18,13 @@ public:
 
     TForm1& Form1;
 
-    // A file larger than this is no matrix of at most 7 x 8 values.
+    // A file or a pasted text larger than this is no matrix of at most 7 x 8 values.
     static constexpr std::size_t NajvacsiSubor = 64 * 1024;
 
-    // Ctrl+V in the grid. A block fills the grid from the current cell and
-    // enlarges the matrix where it needs more rows or columns. A single value
+    // Ctrl+V in the grid. A block pasted at the first cell gives the matrix its
+    // shape, as an opened file does; from another cell it fills the grid and
+    // enlarges the matrix where it needs more rows or columns. A dimension
+    // that a pending two-matrix operation fixes stays as it is. A single value
     // replaces the selected part of the current cell's text (pred and za are
     // the parts around it); it lands when the cell then holds a number of at
     // most 8 characters. Answers whether the grid changed.
@@ -46,6 +48,9 @@ public:
     // "Otvoriť maticu...": CSV when the name ends in .csv, else the plain
     // text of a pasted block. The matrix takes the file's shape.
     void OtvorMaticu(std::string_view cesta);
+    // Before "Uložiť maticu..." asks for a name: the grid must hold what an
+    // operation accepts, or the operation's box says where it does not.
+    bool OverMaticuNaUlozenie();
     // "Uložiť maticu...": the grid as every operation reads it, then CSV or
     // tab-separated lines as the name says.
     void UlozMaticu(std::string_view cesta);
@@ -56,6 +61,8 @@ private:
     // The undo copy of the grid being overwritten, as the generator takes it:
     // only a grid that holds a valid matrix gives one. The current cell stays.
     void UlozZalohuTicho();
+    // The box of a save that did not happen, under the caption given.
+    void OdmietnutyZapis(std::string_view nadpis, std::string_view cesta, const TZapisSuboru& zapis);
     void Zapis(const std::vector<std::vector<std::string>>& texty, int riadok, int stlpec);
 };
 

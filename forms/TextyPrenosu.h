@@ -40,12 +40,14 @@ inline constexpr std::string_view Znaky2az4 = "znaky";
 inline constexpr std::string_view Znakov = "znakov";
 
 // ---- a block or a file that is not a matrix --------------------------------------
-// {0} the value, {1} its row, {2} its column, counted in the pasted text or the file
+// {0} the value, {1} its row, {2} its column, both in the grid (where it would land)
 inline constexpr std::string_view NieJeCislo = "Hodnota „{0}“ v {1}. riadku a {2}. stĺpci nie je číslo.";
 inline constexpr std::string_view ChybaHodnota = "V {1}. riadku a {2}. stĺpci chýba hodnota.";
-// {0} the row, {1} its number of values, {2} that of the first row
-inline constexpr std::string_view InyPocet = "Riadky nemajú rovnaký počet hodnôt: {0}. riadok má {1}, prvý riadok {2}.";
+// {0} the row, {1} its number of values, {2} that of the first row, {3} the
+// first row; rows in the grid
+inline constexpr std::string_view InyPocet = "Riadky nemajú rovnaký počet hodnôt: {0}. riadok má {1}, {3}. riadok {2}.";
 inline constexpr std::string_view ZiadnaHodnota = "V texte nie je žiadna hodnota.";
+inline constexpr std::string_view VlozenyPrilisVelky = "Vložený text nie je matica: je väčší ako 64 kB.";
 
 // ---- a block that does not fit -----------------------------------------------------
 // {0} the value, {1} {2} its row and column in the block, {3} {4} where it would land
@@ -57,8 +59,8 @@ inline constexpr std::string_view MimoOperacie =
     "stĺpci, ale rozmery matice, ktoré určuje čakajúca operácia, sa nemenia.";
 
 // ---- files ---------------------------------------------------------------------------
-// {0} the file's name
-inline constexpr std::string_view NedaSaCitat = "Súbor „{0}“ sa nedá prečítať.";
+// {0} the file's name, {1} the system's reason
+inline constexpr std::string_view NedaSaCitat = "Súbor „{0}“ sa nedá prečítať: {1}.";
 inline constexpr std::string_view PrilisVelky = "Súbor „{0}“ nie je matica: je väčší ako 64 kB.";
 inline constexpr std::string_view NieJeText = "Súbor „{0}“ nie je matica: nie je to text v kódovaní UTF-8.";
 // {0} the name, then the sentence about the value
@@ -70,6 +72,19 @@ inline constexpr std::string_view VelkaMatica =
 inline constexpr std::string_view InyRozmerOperacie =
     "Súbor „{0}“ obsahuje maticu s rozmermi {1} × {2}, ale počas čakajúcej operácie sa rozmery, ktoré táto "
     "operácia určuje, nemenia (mriežka má {3} × {4}).";
-inline constexpr std::string_view NedaSaUlozit = "Súbor „{0}“ sa nepodarilo uložiť. Ak existoval, zostal, aký bol.";
+// {0} the name, {1} the system's reason
+inline constexpr std::string_view NedaSaUlozit =
+    "Súbor „{0}“ sa nepodarilo uložiť: {1}. Ak existoval, zostal, aký bol.";
+// {0} the name
+inline constexpr std::string_view LenNaCitanie = "Súbor „{0}“ je len na čítanie, a tak zostal, aký bol.";
+// {0} the name, {1} what it is (below)
+inline constexpr std::string_view NieJeSuborOtvorit = "„{0}“ sa nedá otvoriť: nie je to súbor, ale {1}.";
+inline constexpr std::string_view NieJeSuborUlozit =
+    "Do „{0}“ sa nedá uložiť: nie je to súbor, ale {1}. Nič sa nezmenilo.";
+inline constexpr std::string_view DruhPriecinok = "priečinok";
+inline constexpr std::string_view DruhZariadenie = "zariadenie";
+inline constexpr std::string_view DruhRura = "pomenovaná rúra";
+inline constexpr std::string_view DruhSoket = "soket";
+inline constexpr std::string_view DruhIny = "niečo iné";
 
 } // namespace zorvik::TextyPrenosu

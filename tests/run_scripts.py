@@ -15,7 +15,9 @@ output lines are compared with them in order:
 - a last line {"exit": N} expects exit status N (default 0).
 Lines of .out that are blank or begin with # are comments.
 Each script is played from a temporary copy of its folder: the files it opens are
-its neighbours, and what it saves goes there.
+its neighbours, and what it saves goes there. A NAME.sh beside the script is run
+by sh in that copy first, to make what git cannot keep (a read-only file, a FIFO,
+a link).
 """
 import json
 import math
@@ -79,6 +81,11 @@ def run_one(driver, script):
     with tempfile.TemporaryDirectory() as work:
         copy = pathlib.Path(work) / "scripts"
         shutil.copytree(script.parent, copy)
+        setup = script.with_suffix(".sh")
+        if setup.exists():
+            made = subprocess.run(["sh", setup.name], cwd=copy, capture_output=True, timeout=60)
+            if made.returncode != 0:
+                return f"{setup.name} failed: {made.stderr.decode('utf-8', 'replace').strip()}"
         try:
             proc = subprocess.run([driver, str(copy / script.name)], capture_output=True, timeout=60)
         except subprocess.TimeoutExpired:

@@ -127,6 +127,10 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     if (!edit->property("original").isValid()) edit->setProperty("original", text);
     // The model echoes every keystroke; setting an equal text would move the caret.
     if (edit->text() == text) return;
+    // A text written from outside the editor (a paste, an opened file, undo)
+    // is what Escape goes back to, as if the editor opened on it: Escape takes
+    // back typing only, and never half a pasted block.
+    edit->setProperty("original", text);
     edit->setText(text);
     edit->selectAll();
 }

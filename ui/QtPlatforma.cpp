@@ -4,11 +4,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QUrl>
+
+#include "forms/Disk.h"
 
 namespace zorvik::qt {
 
@@ -59,29 +58,9 @@ void QtPlatforma::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-TObsahSuboru QtPlatforma::CitajSubor(std::string_view cesta, std::size_t limit) {
-    TObsahSuboru out;
-    QFile subor(Q(cesta));
-    if (!QFileInfo(subor).isFile() || !subor.open(QIODevice::ReadOnly)) return out;
-    out.Precitany = true;
-    const QByteArray bajty = subor.read(static_cast<qint64>(limit) + 1);
-    if (static_cast<std::size_t>(bajty.size()) > limit) {
-        out.PrilisVelky = true;
-        return out;
-    }
-    out.Bajty.assign(bajty.constData(), static_cast<std::size_t>(bajty.size()));
-    return out;
-}
+TObsahSuboru QtPlatforma::CitajSubor(std::string_view cesta, std::size_t limit) { return CitajZDisku(cesta, limit); }
 
-bool QtPlatforma::ZapisSubor(std::string_view cesta, std::string_view bajty) {
-    QSaveFile subor(Q(cesta));
-    if (!subor.open(QIODevice::WriteOnly)) return false;
-    if (subor.write(bajty.data(), static_cast<qint64>(bajty.size())) != static_cast<qint64>(bajty.size())) {
-        subor.cancelWriting();
-        return false;
-    }
-    return subor.commit();
-}
+TZapisSuboru QtPlatforma::UlozSubor(std::string_view cesta, std::string_view bajty) { return UlozNaDisk(cesta, bajty); }
 
 void QtPlatforma::Register(const std::string& name, QWidget* widget) { Controls[name] = widget; }
 

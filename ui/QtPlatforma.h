@@ -23,10 +23,9 @@ public:
     void Focus(std::string_view control) override;
     void OpenUrl(std::string_view url) override;
     void ProcessMessages() override;
-    // QFile, and QSaveFile: a temporary file in the same folder, renamed over
-    // the old one only when it is written whole.
+    // The core's files on the disk, as the script driver has them.
     TObsahSuboru CitajSubor(std::string_view cesta, std::size_t limit) override;
-    bool ZapisSubor(std::string_view cesta, std::string_view bajty) override;
+    TZapisSuboru UlozSubor(std::string_view cesta, std::string_view bajty) override;
 
     // Replaceable so that window tests record what a user would see instead
     // of opening modal boxes, sounding the speaker or starting a browser.

@@ -139,6 +139,11 @@ void Schranka::Otvor() {
 }
 
 void Schranka::Uloz() {
+    // A grid that cannot be saved says so before a name is asked for.
+    if (!Prenos.OverMaticuNaUlozenie()) {
+        P.Refresh();
+        return;
+    }
     const QString cesta =
         VyberSubor(Q(T::NadpisUlozenia), QString::fromUtf8(T::FilterMatice), QString::fromUtf8(T::MenoMatice), true);
     if (cesta.isEmpty()) return;

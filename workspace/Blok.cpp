@@ -43,9 +43,17 @@ std::string_view Orez(std::string_view s) {
     return s;
 }
 
-void NahradVsetky(std::string& s, std::string_view co, std::string_view cim) {
-    for (std::size_t i = s.find(co); i != std::string::npos; i = s.find(co, i + cim.size()))
-        s.replace(i, co.size(), cim);
+// Every occurrence of `co` replaced, in one pass.
+std::string Nahrad(std::string_view s, std::string_view co, std::string_view cim) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0;;) {
+        const std::size_t j = s.find(co, i);
+        out.append(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i));
+        if (j == std::string_view::npos) return out;
+        out.append(cim);
+        i = j + co.size();
+    }
 }
 
 // The text without its byte order mark, with every line ending as "\n".
@@ -86,22 +94,6 @@ std::vector<std::string_view> RozdelText(std::string_view s, std::string_view od
     return casti;
 }
 
-// Values separated by runs of the given characters; none at the ends.
-std::vector<std::string_view> RozdelBehmi(std::string_view s, std::string_view znaky) {
-    std::vector<std::string_view> casti;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && znaky.find(s[i]) != std::string_view::npos)
-            ++i;
-        if (i == s.size()) break;
-        const std::size_t zaciatok = i;
-        while (i < s.size() && znaky.find(s[i]) == std::string_view::npos)
-            ++i;
-        casti.push_back(s.substr(zaciatok, i - zaciatok));
-    }
-    return casti;
-}
-
 // Lines of a text without the empty ones before the first and after the last
 // line that holds anything.
 std::vector<std::string_view> Riadky(std::string_view s, char oddelovac = '\n') {
@@ -113,12 +105,61 @@ std::vector<std::string_view> Riadky(std::string_view s, char oddelovac = '\n') 
     return riadky;
 }
 
-using Hodnoty = std::vector<std::vector<std::string>>;
+// The values of a block in reading order, row by row. The first value that
+// lies outside the room ends the reading: a pasted page of numbers is not
+// taken apart to its end only to be refused.
+class Zberac {
+public:
+    explicit Zberac(TMiesto miesto) : Miesto(miesto) {}
+
+    void Riadok() { Surove.emplace_back(); }
+    // False once the block does not fit; nothing more is taken then.
+    bool Hodnota(std::string_view hodnota) {
+        if (Mimo) return false;
+        const int r = static_cast<int>(Surove.size());
+        const int c = static_cast<int>(Surove.back().size()) + 1;
+        if (r > Miesto.Riadkov || c > Miesto.Stlpcov) {
+            Mimo = TChybaBloku{DruhChybyBloku::Nezmesti, std::string(Orez(hodnota)), r, c};
+            return false;
+        }
+        Surove.back().emplace_back(hodnota);
+        return true;
+    }
+    // Values separated by runs of the given characters; none at the ends.
+    bool Behy(std::string_view s, std::string_view znaky) {
+        std::size_t i = 0;
+        while (i < s.size()) {
+            while (i < s.size() && znaky.find(s[i]) != std::string_view::npos)
+                ++i;
+            if (i == s.size()) break;
+            const std::size_t zaciatok = i;
+            while (i < s.size() && znaky.find(s[i]) == std::string_view::npos)
+                ++i;
+            if (!Hodnota(s.substr(zaciatok, i - zaciatok))) return false;
+        }
+        return true;
+    }
+    // Values between single separators, empty ones included.
+    bool Casti(std::string_view s, char oddelovac) {
+        std::size_t zaciatok = 0;
+        for (std::size_t i = 0; i <= s.size(); ++i)
+            if (i == s.size() || s[i] == oddelovac) {
+                if (!Hodnota(s.substr(zaciatok, i - zaciatok))) return false;
+                zaciatok = i + 1;
+            }
+        return true;
+    }
+
+    TMiesto Miesto;
+    std::vector<std::vector<std::string>> Surove;
+    std::optional<TChybaBloku> Mimo;
+};
 
 // Every value a number, every row as long as the first: the first fault in
-// reading order is reported.
-TCitanieBloku Over(const Hodnoty& surove, char32_t separator) {
-    if (surove.empty()) return TChybaBloku{};
+// reading order is reported, the value outside the room included.
+TCitanieBloku Over(const Zberac& zber, char32_t separator) {
+    const auto& surove = zber.Surove;
+    if (surove.empty()) return zber.Mimo ? *zber.Mimo : TChybaBloku{};
     TBlok blok;
     const std::size_t sirka = surove.front().size();
     for (std::size_t r = 0; r < surove.size(); ++r) {
@@ -130,6 +171,8 @@ TCitanieBloku Over(const Hodnoty& surove, char32_t separator) {
                                    static_cast<int>(c) + 1};
             riadok.push_back(std::move(*hodnota));
         }
+        // The reading stopped in this row.
+        if (zber.Mimo && r + 1 == surove.size()) return *zber.Mimo;
         if (riadok.size() != sirka)
             return TChybaBloku{DruhChybyBloku::InyPocet,
                                {},
@@ -142,90 +185,127 @@ TCitanieBloku Over(const Hodnoty& surove, char32_t separator) {
     return blok;
 }
 
-template <class Casti> std::vector<std::string> NaTexty(const Casti& casti) {
-    std::vector<std::string> texty;
-    for (std::string_view c : casti)
-        texty.emplace_back(c);
-    return texty;
-}
-
 // [1 2; 3 4]: rows end at ';' or a line break, values are separated by blanks
 // or by a comma with a blank after it; a comma between digits is a decimal
 // separator. Also [[1, 2], [3, 4]].
-TCitanieBloku Zatvorky(std::string_view telo, char32_t separator) {
-    std::string s(telo);
+TCitanieBloku Zatvorky(std::string_view telo, char32_t separator, TMiesto miesto) {
+    Zberac zber(miesto);
+    std::string s;
+    s.reserve(telo.size());
     // Rows in brackets of their own, [[1, 2], [3, 4]], as Python, NumPy and
     // JSON write them: there a comma is never a decimal separator.
-    if (s.find('[') != std::string::npos) {
-        s.erase(std::remove(s.begin(), s.end(), '['), s.end());
-        std::replace(s.begin(), s.end(), ']', '\n');
-        std::replace(s.begin(), s.end(), ',', ' ');
-        Hodnoty surove;
-        for (std::string_view r : Rozdel(s, '\n'))
-            if (!Orez(r).empty()) surove.push_back(NaTexty(RozdelBehmi(r, " \t")));
-        return Over(surove, separator);
+    if (telo.find('[') != std::string_view::npos) {
+        for (char c : telo)
+            if (c != '[') s += c == ']' ? '\n' : c == ',' ? ' ' : c;
+        for (std::string_view r : Rozdel(s, '\n')) {
+            if (Orez(r).empty()) continue;
+            zber.Riadok();
+            if (!zber.Behy(r, " \t")) break;
+        }
+        return Over(zber, separator);
     }
-    std::replace(s.begin(), s.end(), '\n', ';');
-    NahradVsetky(s, ", ", " ");
-    NahradVsetky(s, ",\t", " ");
-    if (s.ends_with(',')) s.back() = ' ';
-    Hodnoty surove;
-    for (std::string_view r : Riadky(s, ';'))
-        surove.push_back(NaTexty(RozdelBehmi(r, " \t")));
-    return Over(surove, separator);
+    for (std::size_t i = 0; i < telo.size(); ++i) {
+        const char c = telo[i];
+        if (c == '\n') {
+            s += ';';
+        } else if (c == ',' && (i + 1 == telo.size() || telo[i + 1] == ' ' || telo[i + 1] == '\t')) {
+            // The comma between values, and one left after the last value.
+            s += ' ';
+            if (i + 1 < telo.size()) ++i;
+        } else {
+            s += c;
+        }
+    }
+    for (std::string_view r : Riadky(s, ';')) {
+        zber.Riadok();
+        if (!zber.Behy(r, " \t")) break;
+    }
+    return Over(zber, separator);
 }
 
-// A LaTeX matrix: rows end at \\, values are separated by &. The environment
-// around it, the brackets \left[ ... \right] and \hline are not values;
-// {,} is the decimal comma of Slovak typesetting.
-TCitanieBloku Latex(std::string_view text, char32_t separator) {
-    std::string s(text);
-    for (std::size_t i = s.find("\\begin{"); i != std::string::npos; i = s.find("\\begin{", i)) {
-        std::size_t koniec = s.find('}', i);
-        if (koniec == std::string::npos) break;
-        const bool sloupce = s.compare(i, 13, "\\begin{array}") == 0 || s.compare(i, 15, "\\begin{tabular}") == 0;
-        // The column pattern of an array, {cc|c}.
-        if (sloupce && koniec + 1 < s.size() && s[koniec + 1] == '{') {
-            const std::size_t vzor = s.find('}', koniec + 1);
-            if (vzor != std::string::npos) koniec = vzor;
+// A LaTeX matrix without what is not a value: the environment around it (with
+// the column pattern of an array, {cc|c}), the brackets \left[ ... \right] and
+// \hline; {,}, the decimal comma of Slovak typesetting, read as ','. One pass.
+std::string BezZnaciek(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    // The next '}' at or after a position, found once for every stretch of
+    // the text, so that many an environment left open costs no more than one.
+    std::size_t najdena = 0;
+    bool ziadna = false, hladana = false;
+    auto zatvorka = [&](std::size_t od) {
+        if (ziadna) return std::string_view::npos;
+        if (!hladana || najdena < od) {
+            najdena = s.find('}', od);
+            hladana = true;
+            ziadna = najdena == std::string_view::npos;
         }
-        s.erase(i, koniec + 1 - i);
+        return najdena;
+    };
+    constexpr std::string_view Zatvorky[] = {"\\left[", "\\right]", "\\left(", "\\right)",
+                                             "\\left|", "\\right|", "\\hline"};
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::string_view zvysok = s.substr(i);
+        if (zvysok.starts_with("\\begin{") || zvysok.starts_with("\\end{")) {
+            std::size_t koniec = zatvorka(i);
+            if (koniec == std::string_view::npos) {
+                out += s[i++];
+                continue;
+            }
+            const bool stlpce = zvysok.starts_with("\\begin{array}") || zvysok.starts_with("\\begin{tabular}");
+            if (stlpce && koniec + 1 < s.size() && s[koniec + 1] == '{') {
+                const std::size_t vzor = zatvorka(koniec + 1);
+                if (vzor != std::string_view::npos) koniec = vzor;
+            }
+            i = koniec + 1;
+            continue;
+        }
+        if (zvysok.starts_with("{,}")) {
+            out += ',';
+            i += 3;
+            continue;
+        }
+        const auto znacka = std::find_if(std::begin(Zatvorky), std::end(Zatvorky),
+                                         [&](std::string_view z) { return zvysok.starts_with(z); });
+        if (znacka != std::end(Zatvorky)) {
+            i += znacka->size();
+            continue;
+        }
+        out += s[i++];
     }
-    for (std::size_t i = s.find("\\end{"); i != std::string::npos; i = s.find("\\end{", i)) {
-        const std::size_t koniec = s.find('}', i);
-        if (koniec == std::string::npos) break;
-        s.erase(i, koniec + 1 - i);
-    }
-    for (std::string_view znacka : {"\\left[", "\\right]", "\\left(", "\\right)", "\\left|", "\\right|", "\\hline"})
-        NahradVsetky(s, znacka, "");
-    NahradVsetky(s, "{,}", ",");
-    Hodnoty surove;
+    return out;
+}
+
+// A LaTeX matrix: rows end at \\, values are separated by &.
+TCitanieBloku Latex(std::string_view text, char32_t separator, TMiesto miesto) {
+    const std::string s = BezZnaciek(text);
+    Zberac zber(miesto);
     auto riadky = RozdelText(s, "\\\\");
     while (!riadky.empty() && Orez(riadky.back()).empty())
         riadky.pop_back();
-    for (std::string_view r : riadky)
-        surove.push_back(NaTexty(Rozdel(r, '&')));
-    return Over(surove, separator);
+    for (std::string_view r : riadky) {
+        zber.Riadok();
+        if (!zber.Casti(r, '&')) break;
+    }
+    return Over(zber, separator);
 }
 
 // Lines of tab-separated values (a spreadsheet), of values separated by
 // semicolons, or of values separated by runs of blanks.
-TCitanieBloku Riadkovy(std::string_view text, char32_t separator) {
+TCitanieBloku Riadkovy(std::string_view text, char32_t separator, TMiesto miesto) {
     const auto riadky = Riadky(text);
     const bool tabulatory = std::any_of(riadky.begin(), riadky.end(),
                                         [](std::string_view r) { return r.find('\t') != std::string_view::npos; });
     const bool bodkociarky = std::any_of(riadky.begin(), riadky.end(),
                                          [](std::string_view r) { return r.find(';') != std::string_view::npos; });
-    Hodnoty surove;
+    Zberac zber(miesto);
     for (std::string_view r : riadky) {
-        if (tabulatory)
-            surove.push_back(NaTexty(Rozdel(r, '\t')));
-        else if (bodkociarky)
-            surove.push_back(NaTexty(Rozdel(r, ';')));
-        else
-            surove.push_back(NaTexty(RozdelBehmi(r, " \t\f")));
+        zber.Riadok();
+        const bool dalej = tabulatory ? zber.Casti(r, '\t') : bodkociarky ? zber.Casti(r, ';') : zber.Behy(r, " \t\f");
+        if (!dalej) break;
     }
-    return Over(surove, separator);
+    return Over(zber, separator);
 }
 
 bool JeLatex(std::string_view s) {
@@ -238,15 +318,17 @@ bool JeZatvorka(std::string_view s) { return s.size() >= 2 && s.front() == '[' &
 } // namespace
 
 std::string UpravText(std::string_view text, char32_t separator) {
-    std::string s(Orez(text));
-    NahradVsetky(s, Minus, "-");
+    const std::string_view t = Orez(text);
+    // Whether a fraction is a number is the grid's reading's to say, on the
+    // text as it was given.
+    if (std::count(t.begin(), t.end(), '/') == 1) return std::string(t);
+    std::string s = Nahrad(t, Minus, "-");
     const bool bodka = s.find('.') != std::string::npos;
     const bool ciarka = s.find(',') != std::string::npos;
     if (bodka == ciarka) return s;
     std::string sep;
     PridajZnak(sep, separator);
-    NahradVsetky(s, bodka ? "." : ",", sep);
-    return s;
+    return Nahrad(s, bodka ? "." : ",", sep);
 }
 
 std::optional<std::string> UpravHodnotu(std::string_view text, char32_t separator) {
@@ -263,12 +345,12 @@ bool JeBlok(std::string_view text) {
     return t.find_first_of("\n\t; \f") != std::string_view::npos;
 }
 
-TCitanieBloku CitajBlok(std::string_view text, char32_t separator) {
+TCitanieBloku CitajBlok(std::string_view text, char32_t separator, TMiesto miesto) {
     const std::string s = Normalizuj(text);
     const std::string_view t = Orez(s);
-    if (JeZatvorka(t)) return Zatvorky(t.substr(1, t.size() - 2), separator);
-    if (JeLatex(t)) return Latex(t, separator);
-    return Riadkovy(s, separator);
+    if (JeZatvorka(t)) return Zatvorky(t.substr(1, t.size() - 2), separator, miesto);
+    if (JeLatex(t)) return Latex(t, separator, miesto);
+    return Riadkovy(s, separator, miesto);
 }
 
 TCitanieBloku CitajCsv(std::string_view text, char32_t separator) {
@@ -299,7 +381,9 @@ TCitanieBloku CitajCsv(std::string_view text, char32_t separator) {
         if (stlpec) oddelovac = '\0';
     }
 
-    Hodnoty surove;
+    // A file is read whole, so that a matrix too big is told by its shape.
+    Zberac zber({});
+    auto& surove = zber.Surove;
     const std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n) {
@@ -354,7 +438,7 @@ TCitanieBloku CitajCsv(std::string_view text, char32_t separator) {
     // Empty lines at the end are not records.
     while (!surove.empty() && surove.back().size() == 1 && Orez(surove.back().front()).empty())
         surove.pop_back();
-    return Over(surove, separator);
+    return Over(zber, separator);
 }
 
 bool JeText(std::string_view bytes) {

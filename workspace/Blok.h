@@ -4,6 +4,7 @@
 // that the grid's own reading accepts.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ enum class DruhChybyBloku {
     Prazdny,    // no value at all
     NieJeCislo, // Hodnota at Riadok, Stlpec is not a number (an empty one included)
     InyPocet,   // row Riadok has Stlpec values, the first row another count
+    Nezmesti,   // Hodnota at Riadok, Stlpec lies outside the room given; reading stopped there
 };
 
 // Where and why a text is not a matrix; rows and columns count from 1 within
@@ -40,9 +42,18 @@ struct TChybaBloku {
 
 using TCitanieBloku = std::variant<TBlok, TChybaBloku>;
 
+// How many rows and values in a row a block may have: the reading stops at the
+// first value beyond them. Unlimited by default.
+struct TMiesto {
+    int Riadkov = std::numeric_limits<int>::max();
+    int Stlpcov = std::numeric_limits<int>::max();
+};
+
 // A value as it lands in the grid: blanks around it dropped, the minus sign of
 // typesetting read as '-', and '.' or ',' read as the decimal separator when
-// it has only one of them (with both, which one is meant is not known).
+// it has only one of them (with both, which one is meant is not known). A
+// value with one '/' is a fraction, which the grid's reading judges as it
+// stands: only the blanks around it are dropped.
 std::string UpravText(std::string_view text, char32_t separator);
 // The same, and nullopt when the result is not a number.
 std::optional<std::string> UpravHodnotu(std::string_view text, char32_t separator);
@@ -54,7 +65,8 @@ bool JeBlok(std::string_view text);
 // A pasted block: lines separated by line breaks, values by tabs (a
 // spreadsheet), semicolons or runs of blanks; a LaTeX matrix body with & and
 // \\ (its environment may stand around it); the bracket form [1 2; 3 4].
-TCitanieBloku CitajBlok(std::string_view text, char32_t separator);
+// One pass over the text, which stops at the first value outside `miesto`.
+TCitanieBloku CitajBlok(std::string_view text, char32_t separator, TMiesto miesto = {});
 
 // CSV as spreadsheets write it: ';' between values when the decimal
 // separator is ',' and ',' otherwise (told from the text), RFC 4180 quotes,

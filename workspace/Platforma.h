@@ -9,10 +9,30 @@ namespace zorvik {
 
 enum class Ikona { Warning, Information, Error };
 
+// What stands at a path, where it is no regular file.
+enum class DruhSuboru { Subor, Priecinok, Zariadenie, Rura, Soket, Iny };
+
+// How reading or replacing a file ended.
+enum class StavSuboru {
+    Hotovo,
+    PrilisVelky,  // reading: larger than the limit asked for
+    NieJeSubor,   // a folder, a device, a FIFO ... (Druh), left as it was
+    LenNaCitanie, // replacing: the file may not be written, and was left as it was
+    Chyba,        // the system refused; Dovod is its message
+};
+
 struct TObsahSuboru {
-    bool Precitany = false;   // false: it could not be read at all
-    bool PrilisVelky = false; // larger than the limit asked for; Bajty then holds nothing
-    std::string Bajty;
+    StavSuboru Stav = StavSuboru::Chyba;
+    DruhSuboru Druh = DruhSuboru::Subor;
+    std::string Dovod; // Chyba: the system's message, in the user's language where it has one
+    std::string Bajty; // Hotovo: the file
+};
+
+struct TZapisSuboru {
+    StavSuboru Stav = StavSuboru::Chyba;
+    DruhSuboru Druh = DruhSuboru::Subor;
+    std::string Dovod;
+    bool Uspesny() const { return Stav == StavSuboru::Hotovo; }
 };
 
 // Implemented by the Qt windows (QMessageBox, QApplication::beep, ...) and by
@@ -30,11 +50,20 @@ public:
     // before they draw over it).
     virtual void ProcessMessages() = 0;
     // A file of at most `limit` bytes. Without files of its own (the core's
-    // tests) nothing can be read.
-    virtual TObsahSuboru CitajSubor(std::string_view /*cesta*/, std::size_t /*limit*/) { return {}; }
+    // tests, the fuzz targets) nothing can be read.
+    virtual TObsahSuboru CitajSubor(std::string_view /*cesta*/, std::size_t /*limit*/) {
+        return {StavSuboru::Chyba, DruhSuboru::Subor, std::string(BezSuborov), {}};
+    }
     // Replaces the file with the bytes so that it is the old file or the new
-    // one whole, never a part of either; false when it could not.
-    virtual bool ZapisSubor(std::string_view /*cesta*/, std::string_view /*bajty*/) { return false; }
+    // one whole, never a part of either; only a regular file is replaced.
+    virtual TZapisSuboru UlozSubor(std::string_view /*cesta*/, std::string_view /*bajty*/) {
+        return {StavSuboru::Chyba, DruhSuboru::Subor, std::string(BezSuborov)};
+    }
+    // The same, for a caller that shows its own box.
+    bool ZapisSubor(std::string_view cesta, std::string_view bajty) { return UlozSubor(cesta, bajty).Uspesny(); }
+
+private:
+    static constexpr std::string_view BezSuborov = "súbory nie sú k dispozícii";
 };
 
 } // namespace zorvik

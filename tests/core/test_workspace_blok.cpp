@@ -91,6 +91,59 @@ TEST(CitajBlok, OdmietneTextPrvouChybou) {
     }
 }
 
+// The reading stops at the first value, in reading order, that lies outside
+// the room: what follows it is not looked at.
+TEST(CitajBlok, SkonciNaPrvejHodnoteMimoMiesta) {
+    using D = DruhChybyBloku;
+    std::string dlhy;
+    for (int i = 0; i < 9; ++i)
+        dlhy += "1 2\n";
+    dlhy += "x";
+    const struct {
+        const char* Nazov;
+        std::string Text;
+        TMiesto Miesto;
+        TChybaBloku Ocakavana;
+    } pripady[] = {
+        {"a ninth row, a word after it", dlhy, {7, 8}, {D::Nezmesti, "1", 8, 1}},
+        {"a column too many", "1\t2\t3\n4\t5\t6", {7, 2}, {D::Nezmesti, "3", 1, 3}},
+        {"a word before the value outside", "1 x 3", {7, 2}, {D::NieJeCislo, "x", 1, 2}},
+        {"a shorter row before the row outside", "1 2\n3\n5 6", {2, 8}, {D::InyPocet, "", 2, 1, 2}},
+        {"LaTeX", "1 & 2 \\\\ 3 & 4 \\\\ 5 & 6", {2, 8}, {D::Nezmesti, "5", 3, 1}},
+        {"brackets", "[1 2 3; 4 5 6]", {7, 2}, {D::Nezmesti, "3", 1, 3}},
+        {"Python", "[[1, 2], [3, 4], [5, 6]]", {2, 2}, {D::Nezmesti, "5", 3, 1}},
+        {"semicolons", "1;2;3;x", {1, 2}, {D::Nezmesti, "3", 1, 3}},
+    };
+    for (const auto& p : pripady) {
+        const auto citanie = CitajBlok(p.Text, U',', p.Miesto);
+        const auto* chyba = std::get_if<TChybaBloku>(&citanie);
+        ASSERT_TRUE(chyba) << p.Nazov;
+        EXPECT_EQ(*chyba, p.Ocakavana) << p.Nazov << ": " << static_cast<int>(chyba->Druh) << " [" << chyba->Hodnota
+                                       << "] " << chyba->Riadok << " " << chyba->Stlpec;
+    }
+    // A block that fills the room exactly is read.
+    const auto plny = CitajBlok("1 2\n3 4", U',', {2, 2});
+    ASSERT_TRUE(std::holds_alternative<TBlok>(plny));
+}
+
+// Markup is taken out in one pass: what is left is read as before, however
+// much of it there is.
+TEST(CitajBlok, LatexVelaZnaciek) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "\\begin{bmatrix}";
+    text += "1{,}5 & 2 \\\\ 3 & 4";
+    for (int i = 0; i < 20000; ++i)
+        text += "\\end{bmatrix}\\hline";
+    const auto citanie = CitajBlok(text, U',');
+    ASSERT_TRUE(std::holds_alternative<TBlok>(citanie));
+    EXPECT_EQ(std::get<TBlok>(citanie).Riadky, (Texty{{"1,5", "2"}, {"3", "4"}}));
+    // An environment never closed is text, and not a value.
+    const auto otvorene = CitajBlok("1 & \\begin{x", U',');
+    ASSERT_TRUE(std::holds_alternative<TChybaBloku>(otvorene));
+    EXPECT_EQ(std::get<TChybaBloku>(otvorene).Hodnota, "\\begin{x");
+}
+
 TEST(JeBlok, RozlisiBlokOdJednejHodnoty) {
     for (const char* jedna : {"5", " 2,5\n", "1e5", "abc", "-"})
         EXPECT_FALSE(JeBlok(jedna)) << jedna;
@@ -105,6 +158,28 @@ TEST(UpravHodnotu, BerieObaOddelovaceKdeJeJasne) {
     EXPECT_EQ(UpravHodnotu("1.2.3", U','), std::nullopt);
     EXPECT_EQ(UpravHodnotu("1,2.3", U','), std::nullopt);
     EXPECT_EQ(UpravHodnotu("", U','), std::nullopt);
+}
+
+// A value with one '/' reaches the grid's reading as it was given, blanks
+// around it dropped: whether it is a number is the reading's to say.
+TEST(UpravText, ZlomokNechaTak) {
+    const struct {
+        const char* Text;
+        char32_t Oddelovac;
+        const char* Ocakavany;
+    } pripady[] = {
+        {" 1/3\t", U',', "1/3"},
+        {"1.5/4", U',', "1.5/4"},
+        {"1,5/4", U'.', "1,5/4"},
+        {"-2/7", U',', "-2/7"},
+        {"1/3/4", U',', "1/3/4"},
+        {"1.5", U',', "1,5"},
+        {"\xE2\x88\x92"
+         "1,5",
+         U'.', "-1.5"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(UpravText(p.Text, p.Oddelovac), p.Ocakavany) << p.Text;
 }
 
 TEST(CitajCsv, PrecitaCsvTabuliek) {
@@ -197,14 +272,14 @@ class Subory : public testy::Zapisovac {
 public:
     TObsahSuboru Obsah;
     std::string Zapisane;
-    bool ZapisUspesny = true;
+    TZapisSuboru Zapis{StavSuboru::Hotovo, DruhSuboru::Subor, {}};
     TObsahSuboru CitajSubor(std::string_view, std::size_t limit) override {
         Limity.push_back(limit);
         return Obsah;
     }
-    bool ZapisSubor(std::string_view, std::string_view bajty) override {
+    TZapisSuboru UlozSubor(std::string_view, std::string_view bajty) override {
         Zapisane = bajty;
-        return ZapisUspesny;
+        return Zapis;
     }
     std::vector<std::size_t> Limity;
 };
@@ -212,7 +287,7 @@ public:
 TEST(Prenos, PrilisVelkySuborOdmietne) {
     Subory p;
     TAplikacia app(p);
-    p.Obsah = {true, true, {}};
+    p.Obsah = {StavSuboru::PrilisVelky, DruhSuboru::Subor, {}, {}};
     app.Prenos.OtvorMaticu("/tmp/velky.csv");
     ASSERT_EQ(p.Limity, std::vector<std::size_t>{TPrenos::NajvacsiSubor});
     EXPECT_EQ(p.Udalosti, std::vector<std::string>{
@@ -220,15 +295,78 @@ TEST(Prenos, PrilisVelkySuborOdmietne) {
     EXPECT_EQ(app.Form1.PocetRiadkov, 4);
 }
 
+// A pasted text is refused over the limit of a file, before it is read at all.
+TEST(Prenos, PrilisVelkeVlozenieOdmietne) {
+    Subory p;
+    TAplikacia app(p);
+    std::string text;
+    while (text.size() <= TPrenos::NajvacsiSubor)
+        text += "1\t";
+    EXPECT_FALSE(app.Prenos.VlozDoMriezky(text));
+    EXPECT_EQ(p.Udalosti,
+              std::vector<std::string>{testy::Box("Chyba vstupu", "Vložený text nie je matica: je väčší ako 64 kB.")});
+    // Exactly at the limit it is read, and refused for what it holds.
+    p.Udalosti.clear();
+    text.resize(TPrenos::NajvacsiSubor);
+    EXPECT_FALSE(app.Prenos.VlozDoMriezky(text));
+    ASSERT_EQ(p.Udalosti.size(), 1u);
+    EXPECT_NE(p.Udalosti[0].find("Blok sa nezmestí do mriežky"), std::string::npos) << p.Udalosti[0];
+}
+
+// Each way a save or an open can end has its box, which says why.
+TEST(Prenos, SuborySVysvetlenim) {
+    struct Pripad {
+        const char* Nazov;
+        StavSuboru Stav;
+        DruhSuboru Druh;
+        const char* Ulozenie;
+        const char* Otvorenie;
+    };
+    const Pripad pripady[] = {
+        {"the system refused", StavSuboru::Chyba, DruhSuboru::Subor,
+         "Súbor „m.csv“ sa nepodarilo uložiť: Dôvod systému. Ak existoval, zostal, aký bol.",
+         "Súbor „m.csv“ sa nedá prečítať: Dôvod systému."},
+        {"a folder", StavSuboru::NieJeSubor, DruhSuboru::Priecinok,
+         "Do „m.csv“ sa nedá uložiť: nie je to súbor, ale priečinok. Nič sa nezmenilo.",
+         "„m.csv“ sa nedá otvoriť: nie je to súbor, ale priečinok."},
+        {"a device", StavSuboru::NieJeSubor, DruhSuboru::Zariadenie,
+         "Do „m.csv“ sa nedá uložiť: nie je to súbor, ale zariadenie. Nič sa nezmenilo.",
+         "„m.csv“ sa nedá otvoriť: nie je to súbor, ale zariadenie."},
+        {"a FIFO", StavSuboru::NieJeSubor, DruhSuboru::Rura,
+         "Do „m.csv“ sa nedá uložiť: nie je to súbor, ale pomenovaná rúra. Nič sa nezmenilo.",
+         "„m.csv“ sa nedá otvoriť: nie je to súbor, ale pomenovaná rúra."},
+        {"a socket", StavSuboru::NieJeSubor, DruhSuboru::Soket,
+         "Do „m.csv“ sa nedá uložiť: nie je to súbor, ale soket. Nič sa nezmenilo.",
+         "„m.csv“ sa nedá otvoriť: nie je to súbor, ale soket."},
+        {"read-only", StavSuboru::LenNaCitanie, DruhSuboru::Subor,
+         "Súbor „m.csv“ je len na čítanie, a tak zostal, aký bol.", nullptr},
+    };
+    for (const auto& c : pripady) {
+        Subory p;
+        TAplikacia app(p);
+        app.Prenos.VlozDoMriezky("1 2\n3 4");
+        p.Zapis = {c.Stav, c.Druh, "Dôvod systému"};
+        app.Prenos.UlozMaticu("/x/m.csv");
+        EXPECT_EQ(p.Udalosti, std::vector<std::string>{testy::Box("Uložiť maticu", c.Ulozenie)}) << c.Nazov;
+        p.Udalosti.clear();
+        app.Prenos.UlozPostup("/x/m.csv");
+        EXPECT_EQ(p.Udalosti, std::vector<std::string>{testy::Box("Uložiť postup", c.Ulozenie)}) << c.Nazov;
+        if (!c.Otvorenie) continue;
+        p.Udalosti.clear();
+        p.Obsah = {c.Stav, c.Druh, "Dôvod systému", {}};
+        app.Prenos.OtvorMaticu("/x/m.csv");
+        EXPECT_EQ(p.Udalosti, std::vector<std::string>{testy::Box("Otvoriť maticu", c.Otvorenie)}) << c.Nazov;
+        EXPECT_EQ(app.Form1.PocetRiadkov, 2) << c.Nazov;
+    }
+}
+
 TEST(Prenos, UlozeneBajtySuCsvAPostup) {
     Subory p;
     TAplikacia app(p);
+    // Pasted at the first cell, the block is the whole matrix.
     app.Prenos.VlozDoMriezky("1 2,5\n3 4");
-    app.Form1.KlikSpinner(2, Smer::Down);
-    app.Form1.KlikSpinner(2, Smer::Down);
-    app.Form1.KlikSpinner(3, Smer::Down);
-    app.Form1.KlikSpinner(3, Smer::Down);
-    app.Form1.KlikSpinner(3, Smer::Down);
+    ASSERT_EQ(app.Form1.PocetRiadkov, 2);
+    ASSERT_EQ(app.Form1.PocetStlpcov, 2);
     EXPECT_TRUE(app.Prenos.KopirujLatex().starts_with("\\begin{bmatrix}\n  1 & 2{,}5 \\\\\n"));
     app.Prenos.UlozMaticu("m.CSV");
     EXPECT_EQ(p.Zapisane, "1;2,5\r\n3;4\r\n");
@@ -246,11 +384,6 @@ TEST(Prenos, UlozeneBajtySuCsvAPostup) {
     const std::string latex = app.Prenos.KopirujLatex();
     EXPECT_TRUE(latex.starts_with("\\left[\\begin{array}{r|r}\n") && latex.ends_with("\\end{array}\\right]\n"))
         << latex;
-    p.ZapisUspesny = false;
-    p.Udalosti.clear();
-    app.Prenos.UlozMaticu("/x/m.csv");
-    EXPECT_EQ(p.Udalosti, std::vector<std::string>{testy::Box(
-                              "Uložiť maticu", "Súbor „m.csv“ sa nepodarilo uložiť. Ak existoval, zostal, aký bol.")});
 }
 
 } // namespace

@@ -65,16 +65,15 @@ def main():
             folder = work / name
             folder.mkdir()
             texts = [[t.replace(",", separator) for t in r] for r in MATRIX]
-            # Zorvik saves; Calc reads the numbers.
-            driver(zorvik, f'separator "{separator}"\ncurrent 1 1\npaste "{rows}"\n'
-                   'down UpDown2\ndown UpDown2\ndown UpDown3\ndown UpDown3\nsave "m.csv"\n', folder)
+            # Zorvik saves; Calc reads the numbers. Pasted at the first cell,
+            # the block is the whole matrix.
+            driver(zorvik, f'separator "{separator}"\ncurrent 1 1\npaste "{rows}"\nsave "m.csv"\n', folder)
             soffice(binary, profile, [f"--infilter=CSV:{options}", "--convert-to", "fods", "m.csv"], folder)
             got = cells((folder / "m.fods").read_text(encoding="utf-8"))
             if got != VALUES:
                 failed.append(f"{name}: Calc read {got} from Zorvik's CSV, expected {VALUES}")
             # The clipboard: tab-separated lines and an HTML table.
-            clip = [l for l in driver(zorvik, f'separator "{separator}"\ncurrent 1 1\npaste "{rows}"\n'
-                                      'down UpDown2\ndown UpDown2\ndown UpDown3\ndown UpDown3\ncopy\n', folder)
+            clip = [l for l in driver(zorvik, f'separator "{separator}"\ncurrent 1 1\npaste "{rows}"\ncopy\n', folder)
                     if "clipboard" in l][0]["clipboard"]
             (folder / "clip.tsv").write_text(clip["text"], encoding="utf-8")
             (folder / "clip.html").write_text(clip["html"], encoding="utf-8")

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +24,7 @@
 
 #include "Pomocnik.h"
 #include "ui/Schranka.h"
+#include "workspace/Texty.h"
 
 using namespace zorvik::qt;
 using namespace zorvik::qt::test;
@@ -55,6 +57,21 @@ void Zapis(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The boxes shown for real, each saved as a picture and closed; `text` gets
+// the text of the last one.
+void SkutocneBoxy(Prostredie& e, QString& text, const QString& snimka) {
+    e.P->Platforma.ShowBox = [&text, snimka](zorvik::Ikona icon, std::string_view caption, std::string_view t) {
+        text = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        QTimer::singleShot(100, [snimka] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Uloz(box, snimka);
+                box->accept();
+            }
+        });
+        QtPlatforma::ShowMessageBox(icon, caption, t);
+    };
 }
 
 // xclip on the other side of the X clipboard; the event loop runs meanwhile,
@@ -145,21 +162,107 @@ private slots:
         QApplication::clipboard()->setText("7\t8\n9\tx\n");
         Straz.reset();
         QString text;
-        E->P->Platforma.ShowBox = [&](zorvik::Ikona icon, std::string_view caption, std::string_view t) {
-            text = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-            QTimer::singleShot(100, [] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    Uloz(box, "prenos-odmietnute-vlozenie");
-                    box->accept();
-                }
-            });
-            QtPlatforma::ShowMessageBox(icon, caption, t);
-        };
+        SkutocneBoxy(*E, text, "prenos-odmietnute-vlozenie");
         E->KlikNaBunku(0, 0);
         QTest::keyClick(E->Grid()->Editor(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(text, QString::fromUtf8("Hodnota „x“ v 2. riadku a 2. stĺpci nie je číslo."));
         QCOMPARE(E->Mriezka(), pred);
         QVERIFY(!E->W().BtnSpat->isEnabled());
+    }
+
+    // Escape in the cell whose editor was open when a block was pasted goes
+    // back to what the paste left, not to the text before it: the grid never
+    // holds half a block.
+    void escapeAfterAPasteKeepsThePaste() {
+        using Texty = std::vector<std::vector<QString>>;
+        Matica2x2();
+        E->KlikNaBunku(0, 0);
+        QLineEdit* editor = E->Grid()->Editor();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString("1,5"));
+        QApplication::clipboard()->setText("7\t8\n9\t10\n");
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(E->Mriezka(), (Texty{{"7", "8"}, {"9", "10"}}));
+        QVERIFY(E->Grid()->Editor());
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Escape);
+        QCOMPARE(E->Mriezka(), (Texty{{"7", "8"}, {"9", "10"}}));
+        QCOMPARE(E->M().StringGrid1.Cell(0, 0), std::string("7"));
+
+        // One value pasted into the cell, and typing after it: Escape takes
+        // back the typing, to the pasted value.
+        QApplication::clipboard()->setText("2,5");
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(E->Mriezka()[0][0], QString("2,5"));
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Escape);
+        QCOMPARE(E->Mriezka()[0][0], QString("2,5"));
+        QTest::keyClicks(E->Grid()->Editor(), "3");
+        QCOMPARE(E->Mriezka()[0][0], QString("3"));
+        QTest::keyClick(E->Grid()->Editor(), Qt::Key_Escape);
+        QCOMPARE(E->Mriezka()[0][0], QString("2,5"));
+        QCOMPARE(E->M().StringGrid1.Cell(0, 0), std::string("2,5"));
+        // And the next operation reads what the window shows.
+        E->Klik(E->W().BtnTransponovana);
+        QCOMPARE(E->Mriezka(), (Texty{{"2,5", "9"}, {"8", "10"}}));
+        QVERIFY(E->Boxes.empty());
+    }
+
+    // Ctrl+S on a grid that an operation would refuse says so before it asks
+    // for a name.
+    void saveChecksTheGridBeforeTheDialog() {
+        bool asked = false;
+        E->P->Prenos->VyberSubor = [&](const QString&, const QString&, const QString&, bool) {
+            asked = true;
+            return QString();
+        };
+        E->W().activateWindow();
+        QTest::keyClick(&E->W(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!asked);
+        QCOMPARE(E->Boxes.size(), std::size_t(1));
+        QCOMPARE(E->Boxes[0].Text, std::string(zorvik::Texty::NevyplnenaMatica));
+        Matica2x2();
+        QTest::keyClick(&E->W(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(asked);
+        QCOMPARE(E->Boxes.size(), std::size_t(1));
+    }
+
+    // A read-only file is refused with a box and stays as it was; a link is
+    // written through. The windows save as the driver does.
+    void aReadOnlyFileIsRefused() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("m.csv");
+        Zapis(path, "1;2\r\n");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QString chosen = path;
+        E->P->Prenos->VyberSubor = [&](const QString&, const QString&, const QString&, bool) { return chosen; };
+        Matica2x2();
+        E->W().activateWindow();
+        QTest::keyClick(&E->W(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(E->Boxes.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(E->Boxes[0].Text),
+                 QString::fromUtf8("Súbor „m.csv“ je len na čítanie, a tak zostal, aký bol."));
+        QCOMPARE(Precitaj(path), QString("1;2\r\n"));
+
+        const QString ciel = dir.filePath("ciel.txt");
+        Zapis(ciel, "5\n");
+        QVERIFY(QFile::link("ciel.txt", dir.filePath("odkaz.txt")));
+        chosen = dir.filePath("odkaz.txt");
+        QTest::keyClick(&E->W(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(E->Boxes.size(), std::size_t(1));
+        QCOMPARE(Precitaj(ciel), QString("1,5\t-2\n3\t4\n"));
+        QVERIFY(QFileInfo(dir.filePath("odkaz.txt")).isSymLink());
+
+        // The longest of the file boxes, shown for real and saved as a picture.
+        QVERIFY(QDir(dir.path()).mkdir("priecinok.csv"));
+        chosen = dir.filePath("priecinok.csv");
+        Straz.reset();
+        QString text;
+        SkutocneBoxy(*E, text, "prenos-nie-je-subor");
+        QTest::keyClick(&E->W(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(text, QString::fromUtf8(
+                           "Do „priecinok.csv“ sa nedá uložiť: nie je to súbor, ale priečinok. Nič sa nezmenilo."));
+        QVERIFY(QFileInfo(chosen).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList({"ciel.txt", "m.csv", "odkaz.txt", "priecinok.csv"}));
     }
 
     void contextMenusOfTheGridAndTheLog() {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "Report.h"
-#include "Subory.h"
+#include "forms/Disk.h"
 #include "postup/Zostavenie.h"
 #include "zaklad/Text.h"
 
@@ -93,12 +93,13 @@ std::string Recorder::Path(std::string_view path) const {
 }
 
 zorvik::TObsahSuboru Recorder::CitajSubor(std::string_view path, std::size_t limit) {
-    if (!Folder) return {};
-    return ReadFile(Path(path), limit);
+    if (!Folder) return IPlatforma::CitajSubor(path, limit);
+    return zorvik::CitajZDisku(Path(path), limit);
 }
 
-bool Recorder::ZapisSubor(std::string_view path, std::string_view bytes) {
-    return Folder && WriteFileAtomically(Path(path), bytes);
+zorvik::TZapisSuboru Recorder::UlozSubor(std::string_view path, std::string_view bytes) {
+    if (!Folder) return IPlatforma::UlozSubor(path, bytes);
+    return zorvik::UlozNaDisk(Path(path), bytes);
 }
 
 Player::Player(std::FILE* out) : Rec(out), App(Rec) { App.Form1.Postup.Zapnuty = true; }

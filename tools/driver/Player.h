@@ -28,11 +28,11 @@ public:
     void OpenUrl(std::string_view url) override;
     void ProcessMessages() override {}
     zorvik::TObsahSuboru CitajSubor(std::string_view path, std::size_t limit) override;
-    bool ZapisSubor(std::string_view path, std::string_view bytes) override;
+    zorvik::TZapisSuboru UlozSubor(std::string_view path, std::string_view bytes) override;
     void Print(const nlohmann::ordered_json& value);
 
-    // Files are read and written only when a folder is given; a relative
-    // path is taken from it.
+    // Files are read and written only when a folder is given, as the
+    // program's windows read and write them; a relative path is taken from it.
     std::optional<std::string> Folder;
 
 private:

@@ -1,6 +1,8 @@
 // Reading the driver's script language: one action per line, words and quoted texts.
 #pragma once
 
+#include <cstddef>
+#include <istream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +19,35 @@ public:
 struct Token {
     std::string Text;
     bool Quoted = false;
+};
+
+// Reads a script line by line within limits, so that an endless or binary
+// input (zorvik-driver /dev/zero) ends with a message instead of filling the
+// memory. A line may hold a pasted text of the largest file a matrix comes
+// from, with every character escaped; no script of user actions comes near
+// the limit of a whole script.
+class ScriptReader {
+public:
+    static constexpr std::size_t MaxLine = 1024 * 1024;
+    static constexpr std::size_t MaxScript = 16 * 1024 * 1024;
+
+    explicit ScriptReader(std::istream& in) : In(in) {}
+    // The next line, without its line break; false at the end of the script
+    // or when it cannot be read (Failed() tells which). Throws ScriptError for
+    // a line over MaxLine, a script over MaxScript and a NUL byte.
+    bool Next(std::string& line);
+    // The number of the line last read, from 1.
+    long Number() const { return Line; }
+    bool Failed() const { return In.bad(); }
+
+private:
+    bool Fill();
+
+    std::istream& In;
+    std::string Buffer;
+    std::size_t Position = 0;
+    std::size_t Total = 0;
+    long Line = 0;
 };
 
 // Splits a line into blank-separated words and double-quoted texts. Inside a

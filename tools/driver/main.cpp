@@ -27,23 +27,22 @@ int main(int argc, char** argv) {
     // Relative paths of `open` and `save` are the script's neighbours.
     player.SetFolder(argc == 2 ? std::filesystem::absolute(argv[1]).parent_path().string()
                                : std::filesystem::current_path().string());
+    driver::ScriptReader reader(in);
     std::string line;
-    long number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        try {
+    try {
+        while (reader.Next(line)) {
+            const auto first = line.find_first_not_of(" \t\r");
+            if (first == std::string::npos || line[first] == '#') continue;
             player.Play(line);
-        } catch (const driver::ScriptError& e) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "line %ld: %s\n", number, e.what());
-            return 2;
         }
+    } catch (const driver::ScriptError& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "line %ld: %s\n", reader.Number(), e.what());
+        return 2;
     }
     // A folder opens like a file and fails at the first read; a script that
     // cannot be read to its end has not been played.
-    if (in.bad() || !in.eof()) {
+    if (reader.Failed()) {
         std::fflush(stdout);
         std::fprintf(stderr, "zorvik-driver: cannot read %s\n", argc == 2 ? argv[1] : "the standard input");
         return 2;

@@ -18,7 +18,8 @@ paste "123456789"
 paste "12345678"
 # An empty clipboard pastes nothing.
 paste ""
-# A blank between two texts makes a block of two values.
+# A blank between two texts makes a block of two values; the box names
+# the grid cell where the value would land.
 current 2 1
 paste "abc 123456789"
 dump

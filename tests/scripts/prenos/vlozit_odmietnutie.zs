@@ -18,4 +18,14 @@ paste "1 2 3 4 5 6 7 8"
 # Five rows from the fourth one.
 current 4 1
 paste "1\r2\r3\r4\r5"
+# From another cell than the first, a box names the grid's row and column
+# where the value would land.
+current 2 2
+paste "1\t2\r3\tx"
+current 2 1
+paste "1 2 3\r4 5"
+# The reading ends at the first value that does not fit: the word after it is
+# not looked at.
+current 1 1
+paste "1\r2\r3\r4\r5\r6\r7\r8\rx"
 dump

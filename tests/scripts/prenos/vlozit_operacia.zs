@@ -9,6 +9,10 @@ click BtnPlus
 current 2 2
 paste "5 6"
 dump
+# At the first cell a smaller block does not shrink the fixed dimensions.
+current 1 1
+paste "9 9"
+dump
 # One that fits is the second operand; the empty grid gave no undo copy, so
 # the copy is still the first operand's.
 current 1 1
@@ -24,4 +28,13 @@ paste "1 2\r3 4"
 dump
 current 2 1
 paste "5\r6"
+dump
+# At the first cell the block gives the free dimension, the columns, its
+# own count; the fixed rows stay.
+current 1 1
+paste "7 8 9 10\r11 12 13 14"
+dump
+paste "5\r6"
+dump
+paste "1\r2\r3"
 dump
