@@ -13,6 +13,7 @@
 
 #include "../core/Zapisovac.h"
 #include "Latex.h"
+#include "Mriezka.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
 #include "postup/Zostavenie.h"
@@ -30,15 +31,8 @@ protected:
     void SetUp() override { App.Form1.Pozorovatel = &Zber; }
 
     TPostup Vypocet(const TBloky& m, void (TForm1::*operacia)()) {
-        auto& f = App.Form1;
-        const int R = static_cast<int>(m.size()), S = static_cast<int>(m[0].size());
-        f.ZmenRozmer(R, S);
-        f.PocetRiadkov = R;
-        f.PocetStlpcov = S;
-        for (int r = 0; r < R; ++r)
-            for (int c = 0; c < S; ++c)
-                f.StringGrid1.SetCell(c, r, m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-        (f.*operacia)();
+        testy::NastavMaticu(App.Form1, m);
+        (App.Form1.*operacia)();
         return ZostavPostup(Zber);
     }
 };

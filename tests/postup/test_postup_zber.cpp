@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Latex.h"
+#include "Mriezka.h"
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
 #include "postup/Zber.h"
@@ -35,16 +36,7 @@ protected:
     TZberPostupu Postup{App.Form1, &App.Form2.Edit3};
     void SetUp() override { App.Form1.Pozorovatel = &Postup; }
 
-    void Matica(const std::vector<std::vector<std::string>>& m) {
-        auto& f = App.Form1;
-        const int R = static_cast<int>(m.size()), S = static_cast<int>(m[0].size());
-        f.ZmenRozmer(R, S);
-        f.PocetRiadkov = R;
-        f.PocetStlpcov = S;
-        for (int r = 0; r < R; ++r)
-            for (int c = 0; c < S; ++c)
-                f.StringGrid1.SetCell(c, r, m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    }
+    void Matica(const std::vector<std::vector<std::string>>& m) { testy::NastavMaticu(App.Form1, m); }
 };
 
 std::size_t NajdlhsiRiadok(const std::string& text) {
