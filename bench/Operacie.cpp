@@ -24,6 +24,7 @@
 #include "engine/Uprava.h"
 #include "forms/Aplikacia.h"
 #include "workspace/Form1.h"
+#include "workspace/TichaPlatforma.h"
 
 namespace {
 
@@ -40,26 +41,21 @@ struct Rezim {
 
 // The routine of an operation over A, telling its steps to no one: the bare
 // arithmetic of the program, without the grid's texts and the log's sentences.
-struct Holy {
-    zorvik::TZiadneKroky Nikto;
-    TUprava U;
-    Holy(TMatica& A, int riadky, int stlpce, Rezim rezim) : U(A, riadky, stlpce, rezim.Mod(), Nikto) {}
-};
+// f is called with the routine of the mode's arithmetic.
+template <class F> decltype(auto) Holy(TMatica& A, int riadky, int stlpce, Rezim rezim, F&& f) {
+    zorvik::TZiadneKroky nikto;
+    if (rezim.Zvysky()) {
+        TUprava<zorvik::TZvyskova> U(A, riadky, stlpce, zorvik::TZvyskova{rezim.p}, nikto);
+        return f(U);
+    }
+    TUprava<zorvik::TRealna> U(A, riadky, stlpce, zorvik::TRealna{}, nikto);
+    return f(U);
+}
 
 // The largest prime base: residues 0..96, the widest spread of values.
 constexpr int Prvocislo = 97;
 constexpr int MaxR = zorvik::MaxRiadkov;   // 7
 constexpr int MaxS = zorvik::MaxStlpcovUI; // 8
-
-class TichaPlatforma : public zorvik::IPlatforma {
-public:
-    int Spravy = 0;
-    void MessageBox(zorvik::Ikona, std::string_view, std::string_view) override { ++Spravy; }
-    void Beep() override {}
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-};
 
 // Fixed pseudo-random integers: -9..9 in real mode (so that exchanges, unit
 // pivots and fractions all occur), residues 0..p-1 in residue mode. mt19937's
@@ -78,7 +74,7 @@ TMatica NahodnaMatica(std::uint32_t seed, int riadky, int stlpce, Rezim rezim) {
 // holds small integers, so in real mode the determinant is an integer too and
 // a magnitude of 1/2 tells it from rounding noise; residues are exact.
 bool JeRegularna(TMatica A, int n, Rezim rezim) {
-    const double d = Holy(A, n, n, rezim).U.Determinant();
+    const double d = Holy(A, n, n, rezim, [](auto& U) { return U.Determinant(); });
     return rezim.Zvysky() ? zorvik::Zmoduluj(rezim.p, d) != 0 : std::fabs(d) > 0.5;
 }
 
@@ -107,7 +103,7 @@ const char* MenoRezimu(Rezim r) { return r.Zvysky() ? "zvysky" : "realne"; }
 // answers every box at once and counts it: a box means the benchmark timed a
 // refusal, not the operation.
 struct Pracovisko {
-    TichaPlatforma Platforma;
+    zorvik::TTichaPlatforma Platforma;
     zorvik::TAplikacia Aplikacia{Platforma};
     zorvik::TForm1& F = Aplikacia.Form1;
     Rezim Mod;
@@ -214,7 +210,7 @@ void RegistrujOperacie(Rezim rezim) {
             constexpr TOperacia operacie[] = {TOperacia::PricitanieKonstanty, TOperacia::OdcitanieKonstanty,
                                               TOperacia::NasobenieKonstantou, TOperacia::DelenieKonstantou};
             TMatica A = m->A78;
-            Holy(A, MaxR, MaxS, rezim).U.SKonstantou(operacie[tag - 1], kHodnota);
+            Holy(A, MaxR, MaxS, rezim, [&](auto& U) { U.SKonstantou(operacie[tag - 1], kHodnota); });
             benchmark::DoNotOptimize(A);
         });
     }
@@ -245,34 +241,34 @@ void RegistrujOperacie(Rezim rezim) {
 
     RegistrujHolu("Trojuholnik/7x8", rezim, [m, rezim] {
         TMatica A = m->A78;
-        Holy h(A, MaxR, MaxS, rezim);
-        h.U.Trojuholnik();
-        benchmark::DoNotOptimize(h.U.ZnamienkoDet);
+        benchmark::DoNotOptimize(Holy(A, MaxR, MaxS, rezim, [](auto& U) { return U.Trojuholnik(); }));
         benchmark::DoNotOptimize(A);
     });
     RegistrujHolu("GEM/7x8", rezim, [m, rezim] {
         TMatica A = m->A78;
-        Holy h(A, MaxR, MaxS, rezim);
-        h.U.GEM();
-        benchmark::DoNotOptimize(h.U.Hodnost());
+        benchmark::DoNotOptimize(Holy(A, MaxR, MaxS, rezim, [](auto& U) {
+            U.GEM();
+            return U.Hodnost();
+        }));
         benchmark::DoNotOptimize(A);
     });
     RegistrujHolu("JEM/7x8", rezim, [m, rezim] {
         TMatica A = m->A78;
-        Holy h(A, MaxR, MaxS, rezim);
-        h.U.GEM();
-        benchmark::DoNotOptimize(h.U.JEM());
-        benchmark::DoNotOptimize(h.U.Hodnost());
+        benchmark::DoNotOptimize(Holy(A, MaxR, MaxS, rezim, [](auto& U) {
+            U.GEM();
+            benchmark::DoNotOptimize(U.JEM());
+            return U.Hodnost();
+        }));
         benchmark::DoNotOptimize(A);
     });
     RegistrujHolu("Inverzna/7x7", rezim, [m, rezim] {
         TMatica A = m->A77;
-        benchmark::DoNotOptimize(Holy(A, MaxR, MaxR, rezim).U.Inverzna());
+        benchmark::DoNotOptimize(Holy(A, MaxR, MaxR, rezim, [](auto& U) { return U.Inverzna(); }));
         benchmark::DoNotOptimize(A);
     });
     RegistrujHolu("Determinant/7x7", rezim, [m, rezim] {
         TMatica A = m->A77;
-        benchmark::DoNotOptimize(Holy(A, MaxR, MaxR, rezim).U.Determinant());
+        benchmark::DoNotOptimize(Holy(A, MaxR, MaxR, rezim, [](auto& U) { return U.Determinant(); }));
     });
     for (int tag = 1; tag <= 3; ++tag) {
         const char* mena[] = {"RovnaSa+/7x8", "RovnaSa-/7x8", "RovnaSax/7x7x8"};
@@ -281,7 +277,7 @@ void RegistrujOperacie(Rezim rezim) {
             TMatica R{};
             // A product is 7 x 7 times 7 x 8; the sum and difference are 7 x 8.
             const TMatica& A = tag == 3 ? m->A77 : m->A78;
-            Holy(R, MaxR, MaxS, rezim).U.DveMatice(op, A, m->B78, MaxR);
+            Holy(R, MaxR, MaxS, rezim, [&](auto& U) { U.DveMatice(op, A, m->B78, MaxR); });
             benchmark::DoNotOptimize(R);
         });
     }

@@ -10,31 +10,20 @@
 
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
-#include "postup/Zber.h"
 #include "postup/Zostavenie.h"
 #include "workspace/Form1.h"
+#include "workspace/TichaPlatforma.h"
 
 namespace {
-
-class TichaPlatforma : public zorvik::IPlatforma {
-public:
-    void MessageBox(zorvik::Ikona, std::string_view, std::string_view) override {}
-    void Beep() override {}
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-};
 
 // Fixed pseudo-random one-decimal numbers -9,9..9,9: every typed value a
 // fraction with 10 below, so that the exact entries grow as a student's would.
 struct Program {
-    TichaPlatforma Platforma;
+    zorvik::TTichaPlatforma Platforma;
     zorvik::TAplikacia App{Platforma};
-    zorvik::TZberPostupu Zber{App.Form1, &App.Form2.Edit3};
-
     Program(int riadky, int stlpce) {
         auto& f = App.Form1;
-        f.Pozorovatel = &Zber;
+        f.Postup.Zapnuty = true;
         f.ZmenRozmer(riadky, stlpce);
         f.PocetRiadkov = riadky;
         f.PocetStlpcov = stlpce;
@@ -61,7 +50,7 @@ struct Program {
 void Operacia(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm1::*klaves)()) {
     Program p(riadky, stlpce);
     // Without the report's sink: what keeping the steps costs the operation.
-    if (state.range(0) == 0) p.App.Form1.Pozorovatel = nullptr;
+    if (state.range(0) == 0) p.App.Form1.Postup.Zapnuty = false;
     for (auto _ : state) {
         state.PauseTiming();
         p.Vypln();
@@ -75,7 +64,7 @@ void Postup(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm
     (p.App.Form1.*klaves)();
     std::size_t zlomky = 0;
     for (auto _ : state) {
-        const zorvik::TPostup postup = zorvik::ZostavPostup(p.Zber);
+        const zorvik::TPostup postup = zorvik::ZostavPostup(p.App.Form1.Postup, p.App.Form1.Oddelovac);
         benchmark::DoNotOptimize(postup.Kroky.data());
         zlomky = postup.Kroky.size();
     }
@@ -85,7 +74,7 @@ void Postup(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm
 void TextPostupu(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm1::*klaves)()) {
     Program p(riadky, stlpce);
     (p.App.Form1.*klaves)();
-    const zorvik::TPostup postup = zorvik::ZostavPostup(p.Zber);
+    const zorvik::TPostup postup = zorvik::ZostavPostup(p.App.Form1.Postup, p.App.Form1.Oddelovac);
     for (auto _ : state)
         benchmark::DoNotOptimize(zorvik::PostupAkoHtml(postup, true));
 }

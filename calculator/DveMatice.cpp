@@ -41,8 +41,7 @@ void TForm1::BtnPlusClick(const TKey& Sender) {
     UlozZalohu(Matica);
     // A pending operation is replaced: the matrix just read is the new first operand.
     CakajucaOperacia = operacia;
-    auto zapis = ZapisDoLogu();
-    Uprava(Matica, zapis).Zacni(Operacia(operacia));
+    Uprav(Matica, [&](auto& U) { U.Vykonaj({Operacia(operacia)}, Vstup()); });
 
     if (operacia == C::Sucin) {
         StringGrid1.Tag = PocetRiadkov;
@@ -68,9 +67,8 @@ void TForm1::BtnRovnaSaClick() {
         const int riadky = sucin ? StringGrid1.Tag : PocetRiadkov;
 
         TMatica R{};
-        auto zapis = ZapisDoLogu();
-        TUprava U(R, riadky, PocetStlpcov, Mod(), zapis);
-        U.DveMatice(Operacia(CakajucaOperacia), Matica, Zaloha, n);
+        Uprav(
+            R, [&](auto& U) { U.DveMatice(Operacia(CakajucaOperacia), Matica, Zaloha, n, Vstup()); }, riadky);
 
         if (sucin) {
             PocetRiadkov = riadky;

@@ -54,10 +54,7 @@ void TForm1::Button6Click(const TKey& Sender) {
             return;
         }
 
-        auto zapis = ZapisDoLogu();
-        TUprava U = Uprava(Matica, zapis);
-        U.Zacni(operacia, k);
-        U.SKonstantou(operacia, k);
+        Uprav(Matica, [&](auto& U) { U.Vykonaj({operacia, k}, Vstup(EditKonst.Text)); });
         VypisMaticu(Matica);
     });
 }

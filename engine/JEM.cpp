@@ -1,85 +1,66 @@
-// Jordan elimination: unit pivots, then clearing above them; and the inverse,
-// which widens the matrix by the unit matrix and runs GEM and JEM on it.
+// Jordan elimination: unit pivots, then clearing above them; the inverse,
+// which widens the matrix by the unit matrix and runs GEM and JEM on it; and
+// the reduced row echelon form as taught.
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 #include "engine/Uprava.h"
-#include "zaklad/Aritmetika.h"
-#include "zaklad/Modulo.h"
 
 namespace zorvik {
 
-namespace {
-
-// The smallest c >= 1 whose product with the pivot leaves 1 modulo p.
-int NasobitelModulo(int p, double pivot) {
-    // For a residue pivot this is its inverse.
-    if (pivot >= 1 && pivot < p && pivot == std::trunc(pivot)) return InverznyPrvok(p, static_cast<int>(pivot));
-    // Other pivots do not come out of the residue elimination; they get the
-    // plain search, bounded by the 8-bit counter.
-    for (int c = 1; c <= 255; ++c) {
-        const Extended sucin = std::nearbyint(static_cast<Extended>(c) * pivot);
-        if (std::fabs(sucin) < 9.2e18L && static_cast<std::int64_t>(sucin) % p == 1) return c;
-    }
-    return 1;
+template <class Ar> void TUprava<Ar>::Vynasob(int i, const Prvok& c, int pivot) {
+    for (int col = pivot; col <= PocetStlpcov; ++col)
+        A(i, col) = Ar_.Zvysok(Ar_.Sucin(A(i, col), c));
+    Krok krok = Novy(TDruhKroku::NasobenieRiadku);
+    krok.Riadok = i;
+    krok.PivotRiadok = i;
+    krok.PivotStlpec = pivot;
+    krok.OdStlpca = pivot;
+    krok.DoStlpca = PocetStlpcov;
+    krok.Nasobitel = c;
+    krok.Zmodulovane = Ar::Zvysky;
+    Povedz(krok);
 }
 
-} // namespace
-
-bool TUprava::JEM() {
-    const bool zvysky = Mod.Zvysky;
+template <class Ar> bool TUprava<Ar>::JEM() {
     const int m = RozsirenaMatica ? PocetRiadkov : std::min(HodnostNerozsirenej(), PocetStlpcov - 1);
 
     for (int i = 1; i <= m; ++i) {
-        if (A(i, i) == 0) {
-            TKrok krok = Novy(TDruhKroku::NulovyPivot);
+        if (Ar_.Nula(A(i, i), {TOtazka::NulovyPivot, i, i})) {
+            Krok krok = Novy(TDruhKroku::NulovyPivot);
             krok.Cislo = i;
             krok.PivotRiadok = i;
             krok.PivotStlpec = i;
             Povedz(krok);
             return false;
         }
-        const double c = zvysky ? NasobitelModulo(Mod.Modul, A(i, i)) : Uloz(1 / static_cast<Extended>(A(i, i)));
-        if (c == 1) continue;
-        for (int col = i; col <= PocetStlpcov; ++col) {
-            A(i, col) = Uloz(static_cast<Extended>(A(i, col)) * c);
-            if (zvysky) A(i, col) = Zmoduluj(Mod.Modul, A(i, col));
-        }
-        TKrok krok = Novy(TDruhKroku::NasobenieRiadku);
-        krok.Riadok = i;
-        krok.PivotRiadok = i;
-        krok.PivotStlpec = i;
-        krok.OdStlpca = i;
-        krok.DoStlpca = PocetStlpcov;
-        krok.Nasobitel = c;
-        krok.Zmodulovane = zvysky;
-        Povedz(krok);
+        const Prvok c = Ar_.Prevratena(A(i, i));
+        if (Ar_.Jedna(c, {TOtazka::JednotkovyNasobitel, i, i})) continue;
+        Vynasob(i, c, i);
     }
 
     for (int k = m; k >= 2; --k) {
-        TKrok krok = Novy(TDruhKroku::KrokEliminacie);
+        Krok krok = Novy(TDruhKroku::KrokEliminacie);
         krok.Cislo = k;
         Povedz(krok);
         for (int r = k - 1; r >= 1; --r) {
             // Divided by the stored pivot, which in real mode can miss 1 in the
             // last place (49 * (1/49)); residues are left unreduced here and
             // reduced when they are shown.
-            const double t = Uloz(-static_cast<Extended>(A(r, k)) / A(k, k));
-            if (t != 0) Eliminuj(r, t, k, k, false);
+            const Prvok t = Ar_.ZapornyPodiel(A(r, k), A(k, k));
+            if (!Ar_.Nula(t, {TOtazka::Nasobok, r, k})) Eliminuj(r, t, k, k, false);
         }
     }
     return true;
 }
 
-bool TUprava::Inverzna() {
+template <class Ar> bool TUprava<Ar>::Inverzna() {
     const int n = PocetRiadkov;
     RozsirenaMatica = true;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            A(r, n + c) = r == c ? 1.0 : 0.0;
+            A(r, n + c) = r == c ? Ar::Jedna() : Prvok{};
     PocetStlpcov = 2 * n;
-    TKrok rozsirenie = Novy(TDruhKroku::Rozsirenie);
+    Krok rozsirenie = Novy(TDruhKroku::Rozsirenie);
     rozsirenie.Cislo = n;
     Povedz(rozsirenie);
 
@@ -91,7 +72,7 @@ bool TUprava::Inverzna() {
     PocetStlpcov = n + 1;
     const int h = HodnostNerozsirenej();
     PocetStlpcov = 2 * n;
-    TKrok hodnost = Novy(TDruhKroku::Hodnost);
+    Krok hodnost = Novy(TDruhKroku::Hodnost);
     hodnost.Cislo = h;
     Povedz(hodnost);
 
@@ -103,12 +84,42 @@ bool TUprava::Inverzna() {
         // and the matrix is singular after all.
         regularna = JEM();
     }
-    TKrok zaver = Novy(regularna ? TDruhKroku::Inverzna : TDruhKroku::Singularna);
+    Krok zaver = Novy(regularna ? TDruhKroku::Inverzna : TDruhKroku::Singularna);
     Povedz(zaver);
 
     PocetStlpcov = n;
     RozsirenaMatica = false;
     return regularna;
 }
+
+template <class Ar> int TUprava<Ar>::RedukovanyTvar(int poStlpec) {
+    for (int r = 1; r <= PocetRiadkov; ++r)
+        for (int c = 1; c <= PocetStlpcov; ++c)
+            A(r, c) = Ar_.Zvysok(A(r, c));
+    int h = 0;
+    for (int c = 1; c <= poStlpec && h < PocetRiadkov; ++c) {
+        int p = h + 1;
+        while (p <= PocetRiadkov && Ar_.Nula(A(p, c), {TOtazka::PivotNula, p, c}))
+            ++p;
+        if (p > PocetRiadkov) continue;
+        ++h;
+        if (p != h) PrehodRiadky(p, h);
+        const Prvok c1 = Ar_.Prevratena(A(h, c));
+        if (!Ar_.Jedna(c1, {TOtazka::JednotkovyNasobitel, h, c})) Vynasob(h, c1, c);
+        for (int r = 1; r <= PocetRiadkov; ++r) {
+            if (r == h) continue;
+            const Prvok t = Ar_.Nasobok(A(r, c), A(h, c));
+            if (!Ar_.Nula(t, {TOtazka::Nasobok, r, c})) Eliminuj(r, t, h, c, true);
+        }
+    }
+    return h;
+}
+
+#define ZORVIK_JEM(Ar)                                                                                                 \
+    template void TUprava<Ar>::Vynasob(int, const Prvok&, int);                                                        \
+    template bool TUprava<Ar>::JEM();                                                                                  \
+    template bool TUprava<Ar>::Inverzna();                                                                             \
+    template int TUprava<Ar>::RedukovanyTvar(int);
+ZORVIK_ARITMETIKY(ZORVIK_JEM)
 
 } // namespace zorvik

@@ -1,76 +1,55 @@
 // The triangular (row echelon) form with row and column exchanges, and the
 // determinant read off it.
 #include "engine/Uprava.h"
-#include "zaklad/Aritmetika.h"
-#include "zaklad/Modulo.h"
 
 namespace zorvik {
 
-namespace {
-
-// Whether x is one of the residues 0..p-1 exactly.
-bool JeZvysok(int p, double x) { return x >= 0 && x < p && x == static_cast<double>(static_cast<int>(x)); }
-
-} // namespace
-
-int TUprava::NajdiNasobok(int p, double a, double b) {
-    // For residues the answer is -b / a modulo p, the one t in 0..p-1 that the
-    // search below would stop at; solving it directly keeps a 7 x 8 reduction
-    // from trying up to 97 candidates for each of its rows.
-    if (JeZvysok(p, a) && JeZvysok(p, b) && a != 0) {
-        const int zaporne = (p - static_cast<int>(b)) % p;
-        return zaporne * InverznyPrvok(p, static_cast<int>(a)) % p;
-    }
-    // Other values do not arise from a grid read in residue mode; they get the
-    // plain search, bounded by the 8-bit multiplier.
-    for (int t = 0; t <= 255; ++t)
-        if (Zmoduluj(p, static_cast<double>(static_cast<Extended>(t) * a + b)) == 0) return t;
-    return 0;
-}
-
-void TUprava::Redukuj() {
+template <class Ar> void TUprava<Ar>::Redukuj() {
     ZnamienkoDet = 1;
     for (int k = 1; k <= PocetStlpcov; ++k) {
-        TKrok krok = Novy(TDruhKroku::KrokEliminacie);
+        Krok krok = Novy(TDruhKroku::KrokEliminacie);
         krok.Cislo = k;
         Povedz(krok);
         if (!ZmenVeduciPrvok(k, k)) return;
         for (int i = k + 1; i <= PocetRiadkov; ++i) {
-            if (Mod.Zvysky) {
-                const int t = NajdiNasobok(Mod.Modul, A(k, k), A(i, k));
-                // Reduced also when t is 0, which leaves every residue as it is.
-                if (t == 0)
-                    PridajNasobok(i, t, k, k, true);
-                else
-                    Eliminuj(i, t, k, k, true);
-            } else {
-                const double m = Uloz(-(static_cast<Extended>(A(i, k)) / A(k, k)));
-                if (m != 0) Eliminuj(i, m, k, k, false);
-            }
+            const Prvok t = Ar_.Nasobok(A(i, k), A(k, k));
+            if (!Ar_.Nula(t, {TOtazka::Nasobok, i, k}))
+                Eliminuj(i, t, k, k, true);
+            else if constexpr (Ar::Zvysky)
+                // A residue row is reduced also when t is 0, which leaves every
+                // residue as it is.
+                PridajNasobok(i, t, k, k, true);
         }
     }
 }
 
-void TUprava::Trojuholnik() {
+template <class Ar> int TUprava<Ar>::Trojuholnik() {
     Redukuj();
-    TKrok zaver = Novy(TDruhKroku::Znamienko);
+    Krok zaver = Novy(TDruhKroku::Znamienko);
     zaver.Cislo = ZnamienkoDet;
     Povedz(zaver);
+    return ZnamienkoDet;
 }
 
-double TUprava::Determinant() {
+template <class Ar> typename Ar::Prvok TUprava<Ar>::Determinant() {
     // The sign goes with the determinant's own step.
     Redukuj();
-    double d = 1.0;
-    // Rounded to a double after each factor, as a stored running product.
+    Prvok d = Ar::Jedna();
+    // Rounded after each factor, as a stored running product.
     for (int i = 1; i <= PocetRiadkov; ++i)
-        d = Uloz(static_cast<Extended>(d) * A(i, i));
-    d = ZnamienkoDet * d;
-    TKrok krok = Novy(TDruhKroku::Determinant);
+        d = Ar_.Sucin(d, A(i, i));
+    d = Ar_.SoZnamienkom(d, ZnamienkoDet);
+    Krok krok = Novy(TDruhKroku::Determinant);
     krok.Hodnota = d;
     krok.Cislo = ZnamienkoDet;
     Povedz(krok);
     return d;
 }
+
+#define ZORVIK_TROJUHOLNIK(Ar)                                                                                         \
+    template void TUprava<Ar>::Redukuj();                                                                              \
+    template int TUprava<Ar>::Trojuholnik();                                                                           \
+    template TUprava<Ar>::Prvok TUprava<Ar>::Determinant();
+ZORVIK_ARITMETIKY(ZORVIK_TROJUHOLNIK)
 
 } // namespace zorvik

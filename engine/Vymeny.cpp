@@ -1,47 +1,100 @@
-// Row and column exchanges, the pivot choice of the triangular form, and the
-// steps every routine tells.
+// Row and column exchanges, the pivot choice of the triangular form, the start
+// of an operation, and an operation as a whole.
 #include <cmath>
 #include <utility>
 
 #include "engine/Uprava.h"
-#include "zaklad/Aritmetika.h"
-#include "zaklad/Modulo.h"
 
 namespace zorvik {
 
-void TUprava::Zacni(TOperacia op, double k) {
-    TKrok krok = Novy(TDruhKroku::Zaciatok);
+template <class Ar> void TUprava<Ar>::Zacni(const TZadanieT<Prvok>& z, const TVstup* vstup, const Matica* M) {
+    const TOperacia op = z.Operacia;
+    Krok krok = Novy(TDruhKroku::Zaciatok);
     krok.Operacia = op;
-    krok.Konstanta = k;
-    if (Mod.Zvysky && op == TOperacia::OdcitanieKonstanty) krok.Doplnok = static_cast<int>(std::lround(Mod.Modul - k));
-    if (Mod.Zvysky && op == TOperacia::DelenieKonstantou)
-        krok.InverznyPrvok = InverznyPrvok(Mod.Modul, static_cast<int>(k));
-    Povedz(krok);
+    const bool sKonstantou = op == TOperacia::PricitanieKonstanty || op == TOperacia::OdcitanieKonstanty ||
+                             op == TOperacia::NasobenieKonstantou || op == TOperacia::DelenieKonstantou;
+    if (sKonstantou) krok.Konstanta = z.Cislo;
+    krok.Nadpis = z.Nadpis;
+    krok.Vstup = vstup;
+    krok.Zadanie = &z;
+    if constexpr (Ar::Zvysky) {
+        const double k = z.Cislo;
+        if (op == TOperacia::OdcitanieKonstanty) krok.Doplnok = static_cast<int>(std::lround(Ar_.Modul - k));
+        if (op == TOperacia::DelenieKonstantou) krok.InverznyPrvok = InverznyPrvok(Ar_.Modul, static_cast<int>(k));
+    }
+    // The transpose reads another matrix than the one it writes.
+    Povedz(krok, M);
 }
 
-void TUprava::ZacniFazu(TFaza faza) {
-    TKrok krok = Novy(TDruhKroku::Faza);
+template <class Ar> void TUprava<Ar>::ZacniFazu(TFaza faza) {
+    Krok krok = Novy(TDruhKroku::Faza);
     krok.Faza = faza;
     Povedz(krok);
 }
 
-void TUprava::PridajNasobok(int ciel, double t, int zdroj, int od, bool zmodulovat) {
-    const Extended tt = t;
-    if (zmodulovat) {
-        for (int j = od; j <= PocetStlpcov; ++j)
-            A(ciel, j) = Zmoduluj(Mod.Modul, Uloz(static_cast<Extended>(A(zdroj, j)) * tt + A(ciel, j)));
-        return;
+template <class Ar>
+TVysledokT<typename Ar::Prvok> TUprava<Ar>::Vykonaj(const TZadanieT<Prvok>& z, const TVstup* vstup,
+                                                    const Matica* zdroj) {
+    TVysledokT<Prvok> v;
+    const TOperacia op = z.Operacia;
+    switch (op) {
+    case TOperacia::Trojuholnik:
+        Zacni(z, vstup);
+        Trojuholnik();
+        break;
+    case TOperacia::Determinant:
+        Zacni(z, vstup);
+        v.Determinant = Determinant();
+        break;
+    case TOperacia::GEM:
+        Zacni(z, vstup);
+        GEM();
+        v.Hodnost = Hodnost();
+        break;
+    case TOperacia::JEM:
+        Zacni(z, vstup);
+        ZacniFazu(TFaza::JEMTrojuholnikova);
+        GEM();
+        ZacniFazu(TFaza::JEMJednotkova);
+        // A stop at a zero pivot is told in the log; the matrix is where it stopped.
+        JEM();
+        v.Hodnost = Hodnost();
+        break;
+    case TOperacia::Inverzna:
+        Zacni(z, vstup);
+        v.Regularna = Inverzna();
+        break;
+    case TOperacia::Transponovana:
+        Zacni(z, vstup, zdroj);
+        Transponuj(*zdroj);
+        break;
+    case TOperacia::PricitanieKonstanty:
+    case TOperacia::OdcitanieKonstanty:
+    case TOperacia::NasobenieKonstantou:
+    case TOperacia::DelenieKonstantou:
+        Zacni(z, vstup);
+        SKonstantou(op, z.Cislo);
+        break;
+    case TOperacia::Elementarne:
+        Zacni(z, vstup);
+        Elementarna(z.Elementarna, z.A, z.B, z.Cislo);
+        break;
+    case TOperacia::Sucet:
+    case TOperacia::Rozdiel:
+    case TOperacia::Sucin:
+        // The operator key only takes the first operand; "=" computes.
+        Zacni(z, vstup);
+        break;
+    case TOperacia::Ziadna:
+        break;
     }
-    // One rounding per entry: the product and the sum stay extended, so what is
-    // left under a pivot may be a tiny non-zero value; the exact zero tests
-    // downstream rely on it.
-    for (int j = od; j <= PocetStlpcov; ++j)
-        A(ciel, j) = Uloz(static_cast<Extended>(A(zdroj, j)) * tt + A(ciel, j));
+    v.Znamienko = ZnamienkoDet;
+    return v;
 }
 
-void TUprava::Eliminuj(int ciel, double t, int zdroj, int stlpec, bool zmodulovat) {
+template <class Ar> void TUprava<Ar>::Eliminuj(int ciel, const Prvok& t, int zdroj, int stlpec, bool zmodulovat) {
     PridajNasobok(ciel, t, zdroj, stlpec, zmodulovat);
-    TKrok krok = Novy(TDruhKroku::PripocitanieRiadku);
+    Krok krok = Novy(TDruhKroku::PripocitanieRiadku);
     krok.Riadok = ciel;
     krok.Riadok2 = zdroj;
     krok.PivotRiadok = zdroj;
@@ -49,15 +102,15 @@ void TUprava::Eliminuj(int ciel, double t, int zdroj, int stlpec, bool zmodulova
     krok.OdStlpca = stlpec;
     krok.DoStlpca = PocetStlpcov;
     krok.Nasobitel = t;
-    krok.Zmodulovane = zmodulovat;
+    krok.Zmodulovane = zmodulovat && Ar::Zvysky;
     Povedz(krok);
 }
 
-void TUprava::PrehodRiadky(int r1, int r2) {
+template <class Ar> void TUprava<Ar>::PrehodRiadky(int r1, int r2) {
     for (int j = 1; j <= PocetStlpcov; ++j)
         std::swap(A(r1, j), A(r2, j));
     ZnamienkoDet = -ZnamienkoDet;
-    TKrok krok = Novy(TDruhKroku::VymenaRiadkov);
+    Krok krok = Novy(TDruhKroku::VymenaRiadkov);
     krok.Riadok = r1;
     krok.Riadok2 = r2;
     krok.OdStlpca = 1;
@@ -65,11 +118,11 @@ void TUprava::PrehodRiadky(int r1, int r2) {
     Povedz(krok);
 }
 
-void TUprava::PrehodStlpce(int c1, int c2) {
+template <class Ar> void TUprava<Ar>::PrehodStlpce(int c1, int c2) {
     for (int i = 1; i <= PocetRiadkov; ++i)
         std::swap(A(i, c1), A(i, c2));
     ZnamienkoDet = -ZnamienkoDet;
-    TKrok krok = Novy(TDruhKroku::VymenaStlpcov);
+    Krok krok = Novy(TDruhKroku::VymenaStlpcov);
     krok.Stlpec = c1;
     krok.Stlpec2 = c2;
     krok.OdRiadku = 1;
@@ -77,36 +130,49 @@ void TUprava::PrehodStlpce(int c1, int c2) {
     Povedz(krok);
 }
 
-bool TUprava::ZmenVeduciPrvok(int a, int b) {
+template <class Ar> bool TUprava<Ar>::ZmenVeduciPrvok(int a, int b) {
     // The row exchange goes first, then the column exchange; each tells its own step.
     const auto priniesNaMiesto = [&](int i, int j) {
         if (i != a) PrehodRiadky(i, a);
         if (j != b) PrehodStlpce(j, b);
     };
+    const auto jednotka = [&](int i, int j) { return Ar_.Jednotka(A(i, j), {TOtazka::PivotJednotka, i, j}); };
+    const auto nula = [&](int i, int j) { return Ar_.Nula(A(i, j), {TOtazka::PivotNula, i, j}); };
     if (a <= PocetRiadkov) {
-        if (std::fabs(A(a, b)) == 1) return true;
+        if (jednotka(a, b)) return true;
         // A unit pivot anywhere in the remaining block beats any other value,
         // also one already in place: it keeps the fractions out of the log.
         for (int i = a; i <= PocetRiadkov; ++i)
             for (int j = b; j <= PocetStlpcov; ++j)
-                if (std::fabs(A(i, j)) == 1) {
+                if (jednotka(i, j)) {
                     priniesNaMiesto(i, j);
                     return true;
                 }
-        if (A(a, b) != 0) return true;
+        if (!nula(a, b)) return true;
         for (int i = a; i <= PocetRiadkov; ++i)
             for (int j = b; j <= PocetStlpcov; ++j)
-                if (A(i, j) != 0) {
+                if (!nula(i, j)) {
                     priniesNaMiesto(i, j);
                     return true;
                 }
     }
-    TKrok krok = Novy(TDruhKroku::NiePotrebne);
+    Krok krok = Novy(TDruhKroku::NiePotrebne);
     krok.Cislo = a;
     krok.PivotRiadok = a;
     krok.PivotStlpec = b;
     Povedz(krok);
     return false;
 }
+
+#define ZORVIK_VYMENY(Ar)                                                                                              \
+    template void TUprava<Ar>::Zacni(const TZadanieT<Prvok>&, const TVstup*, const Matica*);                           \
+    template void TUprava<Ar>::ZacniFazu(TFaza);                                                                       \
+    template TVysledokT<TUprava<Ar>::Prvok> TUprava<Ar>::Vykonaj(const TZadanieT<Prvok>&, const TVstup*,               \
+                                                                 const Matica*);                                       \
+    template void TUprava<Ar>::Eliminuj(int, const Prvok&, int, int, bool);                                            \
+    template void TUprava<Ar>::PrehodRiadky(int, int);                                                                 \
+    template void TUprava<Ar>::PrehodStlpce(int, int);                                                                 \
+    template bool TUprava<Ar>::ZmenVeduciPrvok(int, int);
+ZORVIK_ARITMETIKY(ZORVIK_VYMENY)
 
 } // namespace zorvik

@@ -24,7 +24,8 @@ std::optional<int> CisloRiadkuStlpca(std::string_view text) {
     return n;
 }
 
-using O = TElementarnaOperacia;
+// The six operations of the window, by the Tags of its radio buttons.
+using O = TElementarna;
 
 bool CitaB(O op) {
     return op == O::VymenaRiadkov || op == O::PripocitanieRiadku || op == O::VymenaStlpcov ||
@@ -162,32 +163,10 @@ void TForm2::Button1Click(const TKey& Sender) {
         // is gone: the pending operation ends as with every other operation.
         Form1.CakajucaOperacia = TCakajucaOperacia::Ziadna;
 
-        auto zapis = Form1.ZapisDoLogu();
-        TUprava U = Form1.Uprava(M, zapis);
         // The log keeps what came before; only an empty one gets the heading.
-        if (Form1.ListBox1.Count() == 0) U.Zacni(TOperacia::Elementarne);
-
-        switch (op) {
-        case O::VymenaRiadkov:
-            U.PrehodRiadky(a, b);
-            break;
-        case O::NasobenieRiadku:
-            U.VynasobRiadok(a, x);
-            break;
-        case O::PripocitanieRiadku:
-            U.PripocitajNasobokRiadku(a, x, b);
-            break;
-        case O::VymenaStlpcov:
-            U.PrehodStlpce(a, b);
-            break;
-        case O::NasobenieStlpca:
-            U.VynasobStlpec(a, x);
-            break;
-        case O::PripocitanieStlpca:
-            U.PripocitajNasobokStlpca(a, x, b);
-            break;
-        }
-        Form1.ZnamienkoDet = U.ZnamienkoDet;
+        const TZadanieT<double> zadanie{TOperacia::Elementarne, x, op, a, b, Form1.ListBox1.Count() == 0};
+        const TVstup* vstup = Form1.Vstup(CitaX(op) ? Edit3.Text : std::string());
+        Form1.ZnamienkoDet = Form1.Uprav(M, [&](auto& U) { return U.Vykonaj(zadanie, vstup); }).Znamienko;
         Form1.VypisMaticu(M);
     });
 }

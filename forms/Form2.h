@@ -8,16 +8,6 @@
 
 namespace zorvik {
 
-// The six operations of the window, by the Tags of its radio buttons.
-enum class TElementarnaOperacia {
-    VymenaRiadkov = 1,
-    NasobenieRiadku = 2,
-    PripocitanieRiadku = 3,
-    VymenaStlpcov = 4,
-    NasobenieStlpca = 5,
-    PripocitanieStlpca = 6,
-};
-
 class TForm2 {
 public:
     explicit TForm2(TForm1& form1);

@@ -20,17 +20,9 @@
 
 #include "Oracle.h"
 #include "workspace/Form1.h"
+#include "workspace/TichaPlatforma.h"
 
 namespace {
-
-class Silent : public zorvik::IPlatforma {
-public:
-    void MessageBox(zorvik::Ikona, std::string_view, std::string_view) override {}
-    void Beep() override {}
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-};
 
 constexpr int Primes[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41,
                           43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97};
@@ -113,7 +105,7 @@ std::string ExpectedExponent(double x, const std::string& d, int e, char sep) {
 }
 
 zorvik::TForm1& Form() {
-    static Silent platform;
+    static zorvik::TTichaPlatforma platform;
     static zorvik::TForm1 form(platform);
     return form;
 }

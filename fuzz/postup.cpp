@@ -17,20 +17,11 @@
 
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
-#include "postup/Zber.h"
 #include "postup/Zostavenie.h"
 #include "workspace/Form1.h"
+#include "workspace/TichaPlatforma.h"
 
 namespace {
-
-class Silent : public zorvik::IPlatforma {
-public:
-    void MessageBox(zorvik::Ikona, std::string_view, std::string_view) override {}
-    void Beep() override {}
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-};
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "report: %s\n", what);
@@ -77,12 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes b{data, size};
     const std::uint8_t flags = b.Next();
     const char sep = (flags & 1) ? '.' : ',';
-    Silent platforma;
+    zorvik::TTichaPlatforma platforma;
     zorvik::TAplikacia app(platforma);
-    zorvik::TZberPostupu zber(app.Form1, &app.Form2.Edit3);
     auto& f = app.Form1;
     f.Oddelovac = static_cast<char32_t>(sep);
-    f.Pozorovatel = &zber;
+    f.Postup.Zapnuty = true;
     if (flags & 2) f.CheckBox1Click();
     const int op = b.Next() % 5;
     const std::uint8_t tvar = b.Next();
@@ -112,7 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
 
-    const zorvik::TPostup p = zorvik::ZostavPostup(zber);
+    // The report as the window keeps it, built once after the operation and
+    // again after a tool window's operation, is the report built anew.
+    const zorvik::TPostup prvy = f.PostupLogu();
+    if (flags & 4) {
+        app.Form2.Edit1.Text = std::to_string(1 + b.Next() % R);
+        app.Form2.Edit2.Text = std::to_string(1 + b.Next() % R);
+        app.Form2.Edit3.Text = Text(b, sep);
+        app.Form2.Button1.Tag = 1 + b.Next() % 3;
+        app.Form2.Button1Click(app.Form2.Button1);
+    }
+    const zorvik::TPostup p = f.PostupLogu();
+    if (f.Postup.Zobrazuje(f.ListBox1.Clears()) && !(p == zorvik::ZostavPostup(f.Postup, f.Oddelovac)))
+        Fail("the report kept between steps is not the report built anew");
+    (void)prvy;
     for (const auto& e : p.Kroky) {
         if (p.Zvysky && e.Zlomky) Fail("fractions in residue mode");
         if (e.Zlomky) {
@@ -122,15 +125,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (p.Zvysky && p.Presne) Fail("an exact conclusion in residue mode");
-    const auto& zaznamy = zber.Zaznamy();
-    const std::vector<zorvik::TPresneUdaje> udaje = zorvik::PresneUdaje(zber);
-    if (!zaznamy.empty() && !udaje[0].Start.empty()) {
+    // The exact values of what the operation read lie within a rounding of
+    // the reals it read; a text read as 0 is 0.
+    const auto& zaznamy = f.Postup.Zaznamy();
+    if (!zaznamy.empty() && !p.Kroky.empty() && p.Kroky[0].Zlomky &&
+        zaznamy[0].Krok.Druh == zorvik::TDruhKroku::Zaciatok) {
         const auto& z = zaznamy[0];
-        for (int r = 1; r <= z.StartRiadkov; ++r)
-            for (int c = 1; c <= z.StartStlpcov; ++c) {
+        for (int r = 1; r <= z.Krok.Riadkov; ++r)
+            for (int c = 1; c <= z.Krok.Stlpcov; ++c) {
                 const double x = z.Po(r, c);
-                const zorvik::TZlomok& q = udaje[0].Start[static_cast<std::size_t>((r - 1) * z.StartStlpcov + c - 1)];
-                if (z.Krok.Druh != zorvik::TDruhKroku::Zaciatok) continue;
+                const zorvik::TZlomok q(
+                    (*p.Kroky[0].Zlomky)[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
                 if (x == 0) {
                     if (q != 0) Fail("a text read as 0 has another exact value");
                     continue;

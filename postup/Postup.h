@@ -27,6 +27,8 @@ struct TPolozkaPostupu {
     std::vector<int> ZmeneneRiadky, ZmeneneStlpce;
     int PivotRiadok = 0, PivotStlpec = 0;
     std::optional<std::string> Poznamka;
+
+    friend bool operator==(const TPolozkaPostupu&, const TPolozkaPostupu&) = default;
 };
 
 struct TPostup {
@@ -37,6 +39,8 @@ struct TPostup {
     std::optional<std::string> Presne;
     std::optional<TTextyMatice> PresnaMatica;
     int PresnaCiara = 0;
+
+    friend bool operator==(const TPostup&, const TPostup&) = default;
 };
 
 } // namespace zorvik

@@ -24,53 +24,61 @@ inline constexpr std::string_view BezZlomkov = "Odtiaľto sú čísla len zaokr�
 inline constexpr std::string_view Prazdny = "Postup sa zobrazí po výpočte.";
 
 // ---- where rounding changed a decision -------------------------------------------
-// {0} row, {1} column, {2} the rounded value
+// Each names the decision that came out otherwise and both values it was made
+// on. {0} row, {1} column, {2} the exact value, {3} the rounded one.
+inline constexpr std::string_view PivotJednotkaZaokruhlenim =
+    "Prvok v {0}. riadku a {1}. stĺpci je presne {2}; zaokrúhľovaním sa stal {3}, a preto sa vybral za pivot.";
+inline constexpr std::string_view PivotJednotkaPresne =
+    "Prvok v {0}. riadku a {1}. stĺpci je presne {2}; zaokrúhľovaním z neho zostalo {3}, a preto sa nevybral za "
+    "pivot.";
 inline constexpr std::string_view PivotPresneNula =
-    "Prvok v {0}. riadku a {1}. stĺpci je presne 0; zaokrúhľovaním v ňom zostalo {2}, "
-    "a preto sa stal pivotom.";
+    "Prvok v {0}. riadku a {1}. stĺpci je presne 0; zaokrúhľovaním v ňom zostalo {3}, a preto sa stal pivotom.";
+inline constexpr std::string_view PivotZaokruhlenimNula =
+    "Prvok v {0}. riadku a {1}. stĺpci je presne {2}; zaokrúhľovaním sa stal nulou, a preto sa nestal pivotom.";
 inline constexpr std::string_view PrvokPresneNula =
-    "Prvok v {0}. riadku a {1}. stĺpci je presne 0; zaokrúhľovaním v ňom zostalo {2}, "
-    "a preto sa riadok {0} ešte upravoval.";
-// {0} row, {1} column, {2} the exact value
+    "Prvok v {0}. riadku a {1}. stĺpci je presne 0; zaokrúhľovaním v ňom zostalo {3}, a preto sa riadok {0} ešte "
+    "upravoval.";
 inline constexpr std::string_view PrvokZaokruhlenyNaNulu =
-    "Prvok v {0}. riadku a {1}. stĺpci je presne {2}; zaokrúhľovaním sa stal nulou, "
-    "a preto sa s ním ďalej nepočítalo.";
+    "Prvok v {0}. riadku a {1}. stĺpci je presne {2}; zaokrúhľovaním sa stal nulou, a preto sa riadok {0} "
+    "neupravil.";
+inline constexpr std::string_view PivotPresneNulaJEM =
+    "Pivot v {0}. riadku a {1}. stĺpci je presne 0; zaokrúhľovaním v ňom zostalo {3}, a preto sa úprava "
+    "nezastavila.";
+inline constexpr std::string_view PivotZaokruhlenimNulaJEM =
+    "Pivot v {0}. riadku a {1}. stĺpci je presne {2}; zaokrúhľovaním sa stal nulou, a preto sa úprava zastavila.";
 inline constexpr std::string_view PivotPresneJedna =
-    "Pivot v {0}. riadku a {1}. stĺpci je presne 1; zaokrúhľovaním z neho zostalo {2}, "
-    "a preto sa riadok {0} násobil.";
+    "Pivot v {0}. riadku a {1}. stĺpci je presne 1; zaokrúhľovaním z neho zostalo {3}, a preto sa riadok {0} "
+    "násobil.";
 inline constexpr std::string_view PivotNieJedna =
-    "Pivot v {0}. riadku a {1}. stĺpci je presne {2}, nie 1; zaokrúhľovaním sa stal 1, "
-    "a preto sa riadok {0} nenásobil.";
-// {0} row
+    "Pivot v {0}. riadku a {1}. stĺpci je presne {2}, nie 1; zaokrúhľovaním sa stal 1, a preto sa riadok {0} "
+    "nenásobil.";
+// {0} row, {2} the exact divisor, {3} the rounded one
+inline constexpr std::string_view DelitelIny =
+    "Spoločný deliteľ riadku {0} je presne {2}; zaokrúhľovaním vyšiel {3}, a preto sa riadok {0} delil inak.";
+inline constexpr std::string_view DelitelPresneJedna =
+    "Spoločný deliteľ riadku {0} je presne 1; zaokrúhľovaním vyšiel {3}, a preto sa riadok {0} delil.";
+inline constexpr std::string_view DelitelNieJedna =
+    "Spoločný deliteľ riadku {0} je presne {2}, nie 1; zaokrúhľovaním vyšiel 1, a preto sa riadok {0} nedelil.";
 inline constexpr std::string_view RiadokPresneNulovy =
     "Riadok {0} je presne nulový: čísla, ktoré v ňom zostali, vznikli len zaokrúhľovaním, a predelil sa ich "
-    "spoločným deliteľom, ktorý je tiež len zaokrúhľovacou chybou.";
-inline constexpr std::string_view DelitelNula =
-    "Deliteľ riadku {0} je na 5 desatinných miest 0, a nulou deliť nemožno.";
-// {0} the row or rows ("2", "3 a 4"), {1} the exact rank, {2} the rounded one
-inline constexpr std::string_view RiadokSustavyPresneNulovy =
-    "Po tomto kroku je riadok {0} v matici sústavy presne nulový; čísla, ktoré v ňom zostali, vznikli len "
-    "zaokrúhľovaním. Presne má matica sústavy hodnosť {1}, nie {2}.";
-inline constexpr std::string_view RiadkySustavyPresneNulove =
-    "Po tomto kroku sú riadky {0} v matici sústavy presne nulové; čísla, ktoré v nich zostali, vznikli len "
-    "zaokrúhľovaním. Presne má matica sústavy hodnosť {1}, nie {2}.";
-inline constexpr std::string_view LavaPolovicaPresneNulova =
-    "Po tomto kroku je ľavá polovica riadku {0} presne nulová; čísla, ktoré v nej zostali, vznikli len "
-    "zaokrúhľovaním. Presne má zadaná matica hodnosť {1}, nie {2}, a je singulárna.";
-inline constexpr std::string_view LavePolovicePresneNulove =
-    "Po tomto kroku sú ľavé polovice riadkov {0} presne nulové; čísla, ktoré v nich zostali, vznikli len "
-    "zaokrúhľovaním. Presne má zadaná matica hodnosť {1}, nie {2}, a je singulárna.";
-// {0} the row, {1} the exact rank, {2} the rounded one, {3} an exact entry
-inline constexpr std::string_view RiadokSustavyZaokruhlenimNulovy =
-    "Po tomto kroku je riadok {0} v matici sústavy nulový len zaokrúhľovaním: presne je v ňom {3}. Presne má "
-    "matica sústavy hodnosť {1}, nie {2}.";
-inline constexpr std::string_view LavaPolovicaZaokruhlenimNulova =
-    "Po tomto kroku je ľavá polovica riadku {0} nulová len zaokrúhľovaním: presne je v nej {3}. Presne má zadaná "
-    "matica hodnosť {1}, nie {2}.";
-inline constexpr std::string_view HodnostIna = "Presne je hodnosť {0}, nie {1}: rozdiel spôsobilo zaokrúhľovanie.";
-inline constexpr std::string_view InyPivot =
-    "Presný výpočet by tu vybral iný pivot: zaokrúhľovanie zmenilo, ktoré prvky sú nulové alebo ±1.";
-inline constexpr std::string_view InyPostup = "Od tohto kroku postupuje presný výpočet inak ako zaokrúhlený.";
+    "spoločným deliteľom {3}, ktorý je tiež len zaokrúhľovacou chybou.";
+inline constexpr std::string_view DelitelZaokruhlenimNula =
+    "Spoločný deliteľ riadku {0} je presne {2}; zaokrúhľovaním vyšiel 0, a preto sa riadok {0} nedelil.";
+// {0} row, {1} its first column that differs, {2} the exact value there, {3} the rounded one
+inline constexpr std::string_view RiadokPresneNula =
+    "Riadok {0} má v matici sústavy presne samé nuly; zaokrúhľovaním v ňom zostalo {3} v {1}. stĺpci, a preto sa "
+    "počítal medzi nenulové riadky.";
+inline constexpr std::string_view RiadokZaokruhlenimNula =
+    "Riadok {0} má v {1}. stĺpci matice sústavy presne {2}; zaokrúhľovaním sa stal nulovým, a preto sa nepočítal "
+    "medzi nenulové riadky.";
+inline constexpr std::string_view LavaPolovicaPresneNula =
+    "Ľavá polovica riadku {0} je presne nulová; zaokrúhľovaním v nej zostalo {3} v {1}. stĺpci, a preto sa riadok "
+    "počítal medzi nenulové riadky.";
+inline constexpr std::string_view LavaPolovicaZaokruhlenimNula =
+    "Ľavá polovica riadku {0} má v {1}. stĺpci presne {2}; zaokrúhľovaním sa stala nulovou, a preto sa riadok "
+    "nepočítal medzi nenulové riadky.";
+inline constexpr std::string_view ChybaZaokruhleneho =
+    "Zaokrúhlený výpočet tu skončil chybou výpočtu; presný výpočet pokračuje.";
 
 // ---- what the exact procedure concludes ------------------------------------------
 inline constexpr std::string_view PresneSingularna =

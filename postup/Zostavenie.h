@@ -1,27 +1,32 @@
-// The step report built from what the sink kept: the exact values of the texts
-// the operations read, the exact replay of their steps, and the report's
-// entries. It is the only part of the report that needs exact arithmetic.
+// The step report built from what the sink kept: for every operation the
+// entries of its steps, and in real mode the same operation run again over
+// exact rationals beside the program's reals (TSledovana): the fractions of
+// every step while the two runs agree, and a note at the first decision that
+// comes out otherwise.
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <cstdint>
 
 #include "postup/Postup.h"
 #include "postup/Zber.h"
-#include "zaklad/Zlomok.h"
 
 namespace zorvik {
 
-// The exact values of what one kept step read (nothing for residues).
-struct TPresneUdaje {
-    std::vector<TZlomok> Start; // the block the operation read, row by row
-    std::vector<TZlomok> A, B;  // a two-matrix operation's operands
-    TZlomok Cislo;              // the user's k or X
+// The report of the steps kept.
+TPostup ZostavPostup(const TZberPostupu& zber, char32_t separator);
+
+// The report, kept between calls: a step that only adds an operation to the
+// log (the tool window's operations one by one) builds that operation alone.
+class TZostavovac {
+public:
+    const TPostup& Postup(const TZberPostupu& zber, char32_t separator);
+
+private:
+    TPostup P;
+    std::uint64_t Zaciatky = ~std::uint64_t{0};
+    std::size_t Zaznamov = 0;
+    char32_t Oddelovac = 0;
 };
-
-// Per step kept, in the sink's order.
-std::vector<TPresneUdaje> PresneUdaje(const TZberPostupu& zber);
-
-// The report of what the step log shows now.
-TPostup ZostavPostup(const TZberPostupu& zber);
 
 } // namespace zorvik

@@ -57,6 +57,7 @@ void OdcitanieNedefinovane(Zapis& z) {
 
 void Zaciatok(Zapis& z) {
     const TKrok& k = z.K;
+    if (!k.Nadpis) return;
     switch (k.Operacia) {
     case TOperacia::Trojuholnik:
         z("Úprava matice na trjuholníkový tvar:");

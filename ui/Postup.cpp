@@ -30,8 +30,6 @@
 
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
-#include "postup/Zber.h"
-#include "postup/Zostavenie.h"
 #include "ui/Tlac.h"
 #include "workspace/Form1.h"
 
@@ -52,8 +50,7 @@ QPushButton* Klaves(QWidget* parent, const char* name, std::string_view caption)
 
 } // namespace
 
-TPostup::TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber)
-    : QWidget(nullptr, Qt::Window), M(model), Zber(zber) {
+TPostup::TPostup(zorvik::TForm1& model) : QWidget(nullptr, Qt::Window), M(model) {
     setObjectName("Postup");
     // The report never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -131,14 +128,14 @@ void TPostup::Obnov() {
     // A hidden window builds nothing; it catches up when it is shown.
     if (!isVisible()) return;
     const auto& log = M.ListBox1;
-    if (Zber.Revizia() == Revizia && log.Clears() == Vymazani && log.Count() == Riadkov) return;
+    if (M.Postup.Revizia() == Revizia && log.Clears() == Vymazani && log.Count() == Riadkov) return;
     // More steps of the same log (the tool window's operations one by one):
     // the newest is shown; a new operation is shown from its start.
     const bool narastol = log.Clears() == Vymazani && log.Count() > Riadkov && Riadkov > 0;
-    Revizia = Zber.Revizia();
+    Revizia = M.Postup.Revizia();
     Vymazani = log.Clears();
     Riadkov = log.Count();
-    Aktualny = ZostavPostup(Zber);
+    Aktualny = M.PostupLogu();
     // Residues have no fractions to show.
     Zlomky->setEnabled(!Aktualny.Zvysky);
     Zobraz(narastol ? TPohladPostupu::Posun::Koniec : TPohladPostupu::Posun::Zaciatok);

@@ -17,14 +17,13 @@ class QTextDocument;
 
 namespace zorvik {
 class TForm1;
-class TZberPostupu;
 } // namespace zorvik
 
 namespace zorvik::qt {
 
 class TPostup : public QWidget {
 public:
-    TPostup(const zorvik::TForm1& model, const zorvik::TZberPostupu& zber);
+    explicit TPostup(zorvik::TForm1& model);
 
     QCheckBox* Zlomky;
     QPushButton *Kopirovat, *KopirovatLatex, *UlozitHtml, *Tlacit, *UlozitPdf;
@@ -49,8 +48,7 @@ private:
     // or a PDF, and printed there page by page with the pages' numbers.
     std::unique_ptr<QTextDocument> Dokument(QPagedPaintDevice& zariadenie) const;
     void Tlac(QPagedPaintDevice& zariadenie) const;
-    const zorvik::TForm1& M;
-    const zorvik::TZberPostupu& Zber;
+    zorvik::TForm1& M;
     zorvik::TPostup Aktualny;
     std::uint64_t Revizia = ~std::uint64_t{0}, Vymazani = 0;
     std::size_t Riadkov = 0;

@@ -91,9 +91,8 @@ Program::Program(ToolWindows made)
     : Aplikacia(Platforma), Form2(Nastroj<TForm2>(Aplikacia.Form2, Platforma, *this, 0)),
       Form_vlastnosti(Nastroj<TForm_vlastnosti>(Aplikacia.Form_vlastnosti, Platforma, *this, 1)),
       form_napoveda(Nastroj<Tform_napoveda>(Aplikacia.form_napoveda, Platforma, *this, 2)),
-      generovatFrm(Nastroj<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, *this, 3)),
-      Zber(Aplikacia.Form1, &Aplikacia.Form2.Edit3) {
-    Aplikacia.Form1.Pozorovatel = &Zber;
+      generovatFrm(Nastroj<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, *this, 3)) {
+    Aplikacia.Form1.Postup.Zapnuty = true;
     ZaregistrujNahradyPisma();
     // Menus (context menus too) and message boxes are windows of their own,
     // which take the application's font rather than that of the window they
@@ -122,7 +121,6 @@ Program::~Program() {
     // The windows go one by one; none may be shown the model meanwhile.
     Closing = true;
     Platforma.Refresh = nullptr;
-    Aplikacia.Form1.Pozorovatel = nullptr;
 }
 
 void Program::Refresh() {
@@ -149,7 +147,7 @@ void Program::Refresh() {
 }
 
 void Program::ZobrazPostup() {
-    if (!Postup) Postup = std::make_unique<TPostup>(Aplikacia.Form1, Zber);
+    if (!Postup) Postup = std::make_unique<TPostup>(Aplikacia.Form1);
     Postup->show();
     Postup->raise();
     Postup->activateWindow();

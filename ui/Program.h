@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "forms/Aplikacia.h"
-#include "postup/Zber.h"
 #include "ui/OnFirstUse.h"
 #include "ui/QtPlatforma.h"
 
@@ -44,8 +43,8 @@ public:
     OnFirstUse<TForm_vlastnosti> Form_vlastnosti;
     OnFirstUse<Tform_napoveda> form_napoveda;
     OnFirstUse<TgenerovatFrm> generovatFrm;
-    // The step report listens from the start; its window is made on first use.
-    zorvik::TZberPostupu Zber;
+    // The step report keeps the steps from the start; its window is made on
+    // first use.
     std::unique_ptr<TPostup> Postup;
     void ZobrazPostup();
     // The clipboard, files and drops; it goes before the windows it watches.

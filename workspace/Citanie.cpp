@@ -44,7 +44,6 @@ bool TForm1::NacitajMaticu(TMatica& M, bool messages) {
     }
 
     M = precitana;
-    ++PocetCitani;
     return true;
 }
 

@@ -2,6 +2,7 @@
 // GEM, JEM, the inverse and the transpose. Each is the operation frame around
 // one routine, whose steps the log sink writes as sentences.
 #include <string>
+#include <utility>
 
 #include "workspace/Form1.h"
 #include "workspace/Texty.h"
@@ -11,11 +12,7 @@ namespace zorvik {
 void TForm1::Button1Click() {
     Udalost([&] {
         if (!ZacniOperaciu()) return;
-        auto zapis = ZapisDoLogu();
-        TUprava U = Uprava(Matica, zapis);
-        U.Zacni(TOperacia::Trojuholnik);
-        U.Trojuholnik();
-        ZnamienkoDet = U.ZnamienkoDet;
+        ZnamienkoDet = Uprav(Matica, [&](auto& U) { return U.Vykonaj({TOperacia::Trojuholnik}, Vstup()); }).Znamienko;
         VypisMaticu(Matica);
     });
 }
@@ -30,12 +27,9 @@ void TForm1::BtnDeterminantClick() {
         // No undo copy: the grid keeps the matrix as typed.
         if (!NacitajMaticu(Matica, true)) return;
         CakajucaOperacia = TCakajucaOperacia::Ziadna;
-        auto zapis = ZapisDoLogu();
-        TUprava U = Uprava(Matica, zapis);
-        U.Zacni(TOperacia::Determinant);
-        const double d = U.Determinant();
-        ZnamienkoDet = U.ZnamienkoDet;
-        EditKonst.Text = ReToStr(d, 3);
+        const auto v = Uprav(Matica, [&](auto& U) { return U.Vykonaj({TOperacia::Determinant}, Vstup()); });
+        ZnamienkoDet = v.Znamienko;
+        EditKonst.Text = ReToStr(v.Determinant, 3);
     });
 }
 
@@ -51,49 +45,30 @@ void TForm1::NakresliCiary(int hodnost) {
     }
 }
 
-void TForm1::BtnGEMClick() {
+void TForm1::Eliminacia(TOperacia operacia) {
     Udalost([&] {
         if (!ZacniOperaciu()) return;
-        auto zapis = ZapisDoLogu();
-        TUprava U = Uprava(Matica, zapis);
-        U.Zacni(TOperacia::GEM);
-        U.GEM();
-        ZnamienkoDet = U.ZnamienkoDet;
+        const auto v = Uprav(Matica, [&](auto& U) { return U.Vykonaj({operacia}, Vstup()); });
+        ZnamienkoDet = v.Znamienko;
         VypisMaticu(Matica);
         // Let the grid show its new texts before anything is drawn over them.
         Platforma.ProcessMessages();
-        NakresliCiary(U.Hodnost());
+        NakresliCiary(v.Hodnost);
     });
 }
 
-void TForm1::BtnJEMClick() {
-    Udalost([&] {
-        if (!ZacniOperaciu()) return;
-        auto zapis = ZapisDoLogu();
-        TUprava U = Uprava(Matica, zapis);
-        U.Zacni(TOperacia::JEM);
-        U.ZacniFazu(TFaza::JEMTrojuholnikova);
-        U.GEM();
-        U.ZacniFazu(TFaza::JEMJednotkova);
-        // A stop at a zero pivot is told in the log; the grid shows where it stopped.
-        U.JEM();
-        ZnamienkoDet = U.ZnamienkoDet;
-        VypisMaticu(Matica);
-        Platforma.ProcessMessages();
-        NakresliCiary(U.Hodnost());
-    });
-}
+void TForm1::BtnGEMClick() { Eliminacia(TOperacia::GEM); }
+
+// A stop at a zero pivot is told in the log; the grid shows where it stopped.
+void TForm1::BtnJEMClick() { Eliminacia(TOperacia::JEM); }
 
 void TForm1::BtnInverznaClick() {
     Udalost([&] {
         if (!ZacniOperaciuStvorcovej(Texty::InverznaNadpisOkna, Texty::InverznaLenStvorcova)) return;
         const int n = PocetRiadkov;
-        auto zapis = ZapisDoLogu();
-        TUprava U = Uprava(Matica, zapis);
-        U.Zacni(TOperacia::Inverzna);
-        const bool regularna = U.Inverzna();
-        ZnamienkoDet = U.ZnamienkoDet;
-        if (!regularna) {
+        const auto v = Uprav(Matica, [&](auto& U) { return U.Vykonaj({TOperacia::Inverzna}, Vstup()); });
+        ZnamienkoDet = v.Znamienko;
+        if (!v.Regularna) {
             // The grid keeps the matrix as typed.
             Sprava(Ikona::Information, Texty::VysledokNadpisOkna, Texty::NeexistujeInverzna);
             return;
@@ -121,12 +96,8 @@ void TForm1::BtnTransponovanaClick() {
         // Read straight into the undo copy: it is also the source of the transpose.
         if (!NacitajMaticu(Zaloha, true)) return;
         PotvrdZalohu();
-        auto zapis = ZapisDoLogu();
-        Uprava(Zaloha, zapis).Zacni(TOperacia::Transponovana);
-        TUprava U = Uprava(Matica, zapis);
-        U.Transponuj(Zaloha);
-        PocetRiadkov = U.PocetRiadkov;
-        PocetStlpcov = U.PocetStlpcov;
+        Uprav(Matica, [&](auto& U) { U.Vykonaj({TOperacia::Transponovana}, Vstup(), &Zaloha); });
+        std::swap(PocetRiadkov, PocetStlpcov);
         ZmenRozmer(PocetRiadkov, PocetStlpcov);
         VypisMaticu(Matica);
     });

@@ -179,7 +179,24 @@ void TZapisDoLogu::Krok(const TKrok& krok) {
     // the sentences in the log.
     if (krok.Druh == TDruhKroku::Determinant) Log.Clear();
     Vety(krok, Oddelovac, Log.Tail());
-    if (Pozorovatel) Pozorovatel->Krok(krok);
+    Postup.Krok(krok, Log.Clears());
+}
+
+const TPostup& TForm1::PostupLogu() {
+    if (!Postup.Zobrazuje(ListBox1.Clears())) return Prazdny;
+    return Zostavovac.Postup(Postup, Oddelovac);
+}
+
+const TVstup* TForm1::Vstup(std::string_view cislo) {
+    if (!Postup.Zapnuty) return nullptr;
+    Precitane.Riadkov = PocetRiadkov;
+    Precitane.Stlpcov = PocetStlpcov;
+    Precitane.Texty.clear();
+    for (int r = 0; r < PocetRiadkov; ++r)
+        for (int c = 0; c < PocetStlpcov; ++c)
+            Precitane.Texty.push_back(StringGrid1.Cell(c, r));
+    Precitane.Cislo = cislo;
+    return &Precitane;
 }
 
 void TForm1::ChybaVypoctu() { Sprava(Ikona::Error, Texty::ChybaVypoctuNadpis, Texty::ChybaVypoctuText); }

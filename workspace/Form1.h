@@ -11,6 +11,8 @@
 
 #include "engine/Krok.h"
 #include "engine/Uprava.h"
+#include "postup/Zber.h"
+#include "postup/Zostavenie.h"
 #include "workspace/Ovladace.h"
 #include "workspace/Platforma.h"
 #include "zaklad/Aritmetika.h"
@@ -37,17 +39,17 @@ public:
 enum class TCakajucaOperacia : std::uint8_t { Ziadna = 0, Sucet = 1, Rozdiel = 2, Sucin = 3 };
 
 // The sink of a handler's routine: every step's sentences go into the step
-// log, and the step itself to the observer, if there is one.
+// log, and the step itself to the step report's sink.
 class TZapisDoLogu final : public IKroky {
 public:
-    TZapisDoLogu(TListBox& log, char32_t oddelovac, IKroky* pozorovatel)
-        : Log(log), Oddelovac(oddelovac), Pozorovatel(pozorovatel) {}
+    TZapisDoLogu(TListBox& log, char32_t oddelovac, TZberPostupu& postup)
+        : Log(log), Oddelovac(oddelovac), Postup(postup) {}
     void Krok(const TKrok& krok) override;
 
 private:
     TListBox& Log;
     char32_t Oddelovac;
-    IKroky* Pozorovatel;
+    TZberPostupu& Postup;
 };
 
 struct TCheckBox {
@@ -72,11 +74,12 @@ public:
 
     // The owner of the tool windows.
     IOkna* Okna = nullptr;
-    // Told every step of the routines that the handlers run, besides the log.
-    IKroky* Pozorovatel = nullptr;
-    // Counts the successful reads of the grid, so that an observer of the
-    // steps knows where an operation read its matrix anew.
-    std::uint64_t PocetCitani = 0;
+    // Keeps the steps of what the step log shows, for the step report; on
+    // when something can show the report.
+    TZberPostupu Postup;
+    // The step report of what the step log shows now (empty when it shows no
+    // procedure), built from what Postup keeps.
+    const TPostup& PostupLogu();
 
     // ---- workspace ----------------------------------------------------------
     int PocetRiadkov = 4; // 1..7
@@ -164,6 +167,8 @@ public:
     void BtnDeterminantClick();
     void BtnGEMClick();
     void BtnJEMClick();
+    // GEM or JEM: the elimination, the grid, the separator lines.
+    void Eliminacia(TOperacia operacia);
     void NakresliCiary(int hodnost); // the separator lines of GEM and JEM
     void BtnInverznaClick();
     void BtnTransponovanaClick();
@@ -183,13 +188,24 @@ public:
     void Pipni();
     void DajFokus(std::string_view control);
     // The sink through which a handler's routine writes the step log.
-    TZapisDoLogu ZapisDoLogu() { return {ListBox1, Oddelovac, Pozorovatel}; }
-    // A routine over M with the workspace's counts, mode and sign.
-    TUprava Uprava(TMatica& M, IKroky& kroky) {
-        TUprava u(M, PocetRiadkov, PocetStlpcov, Mod(), kroky);
-        u.ZnamienkoDet = ZnamienkoDet;
-        return u;
+    TZapisDoLogu ZapisDoLogu() { return {ListBox1, Oddelovac, Postup}; }
+    // A routine over M with the workspace's counts and sign, written into the
+    // log: f is called with the routine of the arithmetic that the mode asks
+    // for, and its result is the result.
+    template <class F> decltype(auto) Uprav(TMatica& M, F&& f, int riadkov = 0) {
+        auto zapis = ZapisDoLogu();
+        if (!riadkov) riadkov = PocetRiadkov;
+        if (Zvysky()) {
+            TUprava<TZvyskova> U(M, riadkov, PocetStlpcov, TZvyskova{Modul()}, zapis, ZnamienkoDet);
+            return f(U);
+        }
+        TUprava<TRealna> U(M, riadkov, PocetStlpcov, TRealna{}, zapis, ZnamienkoDet);
+        return f(U);
     }
+    // What the operation now under way has read as typed, for the step
+    // report: the block's texts in the grid and cislo (k or X). Null while the
+    // report keeps no steps.
+    const TVstup* Vstup(std::string_view cislo = {});
     // Step 3 of the operation frame: the matrix read becomes the undo copy,
     // with the texts of the grid it was read from.
     void UlozZalohu(const TMatica& M);
@@ -220,6 +236,11 @@ public:
         }
     }
     void ChybaVypoctu();
+
+private:
+    TVstup Precitane;
+    TZostavovac Zostavovac;
+    TPostup Prazdny;
 };
 
 } // namespace zorvik

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,25 +34,30 @@ struct Motor : ::testing::Test {
     TForm1 F{Zaznam};
     ZapisVet Zapis;
     TMatica M{};
-    TUprava U{M, 1, 1, Rezim{}, Zapis};
+    std::optional<TUprava<TRealna>> Realna;
+    std::optional<TUprava<TZvyskova>> Zvyskova;
 
     Motor() { Zaznam.SledovanaMriezka = &F.StringGrid1; }
 
-    // The block of the routine's matrix and its counts, as if a grid had been read.
-    void Nastav(const Riadky& riadky) {
-        U.PocetRiadkov = static_cast<int>(riadky.size());
-        U.PocetStlpcov = static_cast<int>(riadky.front().size());
-        for (int r = 1; r <= U.PocetRiadkov; ++r)
-            for (int c = 1; c <= U.PocetStlpcov; ++c)
+    // The block of the routine's matrix, as if a grid had been read, and a
+    // new routine over it (of the residues modulo p, when p is given).
+    void Nastav(const Riadky& riadky, int p = 0) {
+        const int R = static_cast<int>(riadky.size()), S = static_cast<int>(riadky.front().size());
+        for (int r = 1; r <= R; ++r)
+            for (int c = 1; c <= S; ++c)
                 M(r, c) = riadky[r - 1][c - 1];
+        Realna.emplace(M, R, S, TRealna{}, Zapis);
+        if (p) Zvyskova.emplace(M, R, S, TZvyskova{p}, Zapis);
     }
+    TUprava<TRealna>& U() { return *Realna; }
+    TUprava<TZvyskova>& Uz() { return *Zvyskova; }
 
     void Napis(const testy::Grid& riadky) { testy::NapisMaticu(F, riadky); }
 
     Riadky Blok() const {
-        Riadky out(static_cast<std::size_t>(U.PocetRiadkov));
-        for (int r = 1; r <= U.PocetRiadkov; ++r)
-            for (int c = 1; c <= U.PocetStlpcov; ++c)
+        Riadky out(static_cast<std::size_t>(Realna->Riadkov()));
+        for (int r = 1; r <= Realna->Riadkov(); ++r)
+            for (int c = 1; c <= Realna->Stlpcov(); ++c)
                 out[r - 1].push_back(M(r, c));
         return out;
     }
@@ -62,7 +68,6 @@ struct Motor : ::testing::Test {
     const std::vector<std::string>& LogOkna() const { return F.ListBox1.Items(); }
 
     void ZapniZvysky(int p) {
-        U.Mod = {true, p};
         F.CheckBox1.Checked = true;
         F.UpDown4.Position = p;
     }

@@ -35,7 +35,7 @@ TEST(NajdiDelitela, CommonDivisorOfFourDecimalPlaces) {
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
-        const double d = TUprava::NajdiDelitela(p.x, p.y);
+        const double d = NajdiDelitela(p.x, p.y);
         EXPECT_EQ(d, p.delitel);
     }
 }
@@ -56,7 +56,7 @@ TEST(NajdiNasobok, SmallestMultiplierThatClearsTheEntry) {
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(testing::Message() << "p " << c.p << ": " << c.a << ", " << c.b);
-        EXPECT_EQ(TUprava::NajdiNasobok(c.p, c.a, c.b), c.t);
+        EXPECT_EQ(TZvyskova::NajdiNasobok(c.p, c.a, c.b), c.t);
     }
 }
 
@@ -67,7 +67,7 @@ TEST(NajdiNasobok, AgreesWithTheSearchForEveryPairOfResidues) {
                 int hladane = -1;
                 for (int t = 0; t < p && hladane < 0; ++t)
                     if ((t * a + b) % p == 0) hladane = t;
-                ASSERT_EQ(TUprava::NajdiNasobok(p, a, b), hladane) << "p " << p << ", a " << a << ", b " << b;
+                ASSERT_EQ(TZvyskova::NajdiNasobok(p, a, b), hladane) << "p " << p << ", a " << a << ", b " << b;
             }
 }
 
@@ -75,7 +75,7 @@ using Presnost = Motor;
 
 TEST_F(Presnost, TriangularFormLeavesTheRoundingUnderThePivot) {
     Nastav({{3, 6}, {2, 4}});
-    U.Trojuholnik();
+    U().Trojuholnik();
     EXPECT_EQ(M(2, 1), std::ldexp(1.0, -53));
     EXPECT_EQ(M(2, 2), std::ldexp(1.0, -52));
     // The tiny value is kept as the pivot of step 2: no "no further reduction",
@@ -86,15 +86,15 @@ TEST_F(Presnost, TriangularFormLeavesTheRoundingUnderThePivot) {
 
 TEST_F(Presnost, GaussianStepStoresThePivotColumnAsComputed) {
     Nastav({{7, 3}, {3, 7}});
-    U.GEM();
+    U().GEM();
     // 7 x (-3/7 as a double) + 3, rounded once.
     EXPECT_EQ(M(2, 1), 3 * std::ldexp(1.0, -54));
-    EXPECT_EQ(U.HodnostNerozsirenej(), 2);
+    EXPECT_EQ(U().HodnostNerozsirenej(), 2);
 }
 
 TEST_F(Presnost, JordanDividesByTheStoredPivot) {
     Nastav({{1, 5, 7}, {0, 49, 1}});
-    EXPECT_TRUE(U.JEM());
+    EXPECT_TRUE(U().JEM());
     EXPECT_EQ(M(2, 2), 0.9999999999999999);
     // -5 / 0.9999999999999999 is -(5 + 2^-50); the product with the pivot and
     // the sum with 5 held extended leave -3 x 2^-53 where doubles leave 0.
@@ -104,28 +104,52 @@ TEST_F(Presnost, JordanDividesByTheStoredPivot) {
 }
 
 TEST_F(Presnost, WidenedMatrixEliminatesTheLeftHalfOnlyButAddsWholeRows) {
-    Nastav({{2, 4, 6, 1, 0, 0}, {4, 8, 13, 0, 1, 0}, {6, 12, 21, 0, 0, 1}});
-    U.RozsirenaMatica = true;
-    U.GEM();
-    // Two steps, no simplification of (2, 4, 6, ...).
-    EXPECT_EQ(Log(), (std::vector<std::string>{"", "  K riadku 2 som pripočítal -2 -násobok 1.riadku.",
-                                               "  K riadku 3 som pripočítal -3 -násobok 1.riadku.", ""}));
-    EXPECT_EQ(Blok(), (Riadky{{2, 4, 6, 1, 0, 0}, {0, 0, 1, -2, 1, 0}, {0, 0, 3, -3, 0, 1}}));
+    // The second column is twice the first: no pivot in column 2, yet every
+    // row of the left half stays non-zero, so the singularity test passes and
+    // JEM stops at the zero on the diagonal.
+    Nastav({{2, 4, 6}, {4, 8, 13}, {6, 12, 21}});
+    EXPECT_FALSE(U().Inverzna());
+    // Two steps, no simplification of (2, 4, 6, ...), additions across all
+    // six columns.
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Zadanú štvorcovú maticu som rozšíril",
+                                               "o jednotkovú maticu rovnakého stupňa.",
+                                               "",
+                                               "Pôvodnú ( nerozšírenú ) maticu som pomocou",
+                                               "ERO upravil na trojuholníkový tvar:",
+                                               "",
+                                               "  K riadku 2 som pripočítal -2 -násobok 1.riadku.",
+                                               "  K riadku 3 som pripočítal -3 -násobok 1.riadku.",
+                                               "",
+                                               "",
+                                               "Nerozšírenú maticu som ďalej pomocou ERO",
+                                               "upravil na jednotkovú maticu:",
+                                               "",
+                                               "",
+                                               "  Riadok 1 som vynásobil číslom 0,5.",
+                                               "------------------------------",
+                                               "Túto maticu neviem ďalej upraviť.",
+                                               "------------------------------",
+                                               "Inverzná matica k zadanej matici neexistuje,",
+                                               "pretože zadaná matica je singulárna."}));
+    const Riadky sirsia{{1, 2, 3, 0.5, 0, 0}, {0, 0, 1, -2, 1, 0}, {0, 0, 3, -3, 0, 1}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_EQ(M(r, c), sirsia[r - 1][c - 1]) << r << ", " << c;
+    EXPECT_EQ(U().Stlpcov(), 3);
 }
 
 TEST_F(Presnost, RankCountsRowsOfTheCoefficientPartOnly) {
     Nastav({{0, 0, 5}, {0, 1e-300, 0}, {-0.0, 0, 0}});
-    EXPECT_EQ(U.HodnostNerozsirenej(), 1);
+    EXPECT_EQ(U().HodnostNerozsirenej(), 1);
     Nastav({{1e308, 1e308, 0}, {0, 0, 0}});
-    EXPECT_EQ(U.HodnostNerozsirenej(), 1); // a sum beyond the range still counts
+    EXPECT_EQ(U().HodnostNerozsirenej(), 1); // a sum beyond the range still counts
     Nastav({{3}, {4}});
-    EXPECT_EQ(U.HodnostNerozsirenej(), 0);
+    EXPECT_EQ(U().HodnostNerozsirenej(), 0);
 }
 
 TEST_F(Presnost, ResidueJordanScalesByTheInverseAndLeavesClearedValuesUnreduced) {
-    ZapniZvysky(5);
-    Nastav({{1, 2, 3}, {0, 3, 1}});
-    EXPECT_TRUE(U.JEM());
+    Nastav({{1, 2, 3}, {0, 3, 1}}, 5);
+    EXPECT_TRUE(Uz().JEM());
     EXPECT_EQ(Blok(), (Riadky{{1, 0, -1}, {0, 1, 2}}));
     EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 2 som vynásobil číslom 2.", "",
                                                "  K riadku 1 som pripočítal 3 -násobok 2.riadku."}));
@@ -133,7 +157,7 @@ TEST_F(Presnost, ResidueJordanScalesByTheInverseAndLeavesClearedValuesUnreduced)
 
 TEST_F(Presnost, JordanStopsAtAZeroPivotWithRowsBeforeScaled) {
     Nastav({{2, 4, 1, 1}, {0, 0, 3, 1}, {0, 0, 0, 1}});
-    EXPECT_FALSE(U.JEM());
+    EXPECT_FALSE(U().JEM());
     EXPECT_EQ(Blok(), (Riadky{{1, 2, 0.5, 0.5}, {0, 0, 3, 1}, {0, 0, 0, 1}}));
     EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 1 som vynásobil číslom 0,5.",
                                                "------------------------------", "Túto maticu neviem ďalej upraviť."}));
@@ -176,7 +200,7 @@ TEST(NajdiDelitela, CountsEverySubtractionLikeTheStepByStepSearch) {
         dvojice.emplace_back(3, 3 * k + 1);
     }
     for (auto [x, y] : dvojice)
-        ASSERT_EQ(TUprava::NajdiDelitela(x, y), DelitelPoJednom(x * 10000LL, y * 10000LL)) << x << ", " << y;
+        ASSERT_EQ(NajdiDelitela(x, y), DelitelPoJednom(x * 10000LL, y * 10000LL)) << x << ", " << y;
 }
 
 } // namespace
@@ -225,14 +249,14 @@ TEST(NajdiDelitela, AgreesWithTheProcedureOnValuesOfEveryKind) {
     std::mt19937_64 g(2024);
     for (int i = 0; i < 40000; ++i) {
         const double x = NahodnaHodnota(g), y = NahodnaHodnota(g);
-        const double ocakavane = DelitelDoslovne(x, y), d = TUprava::NajdiDelitela(x, y);
+        const double ocakavane = DelitelDoslovne(x, y), d = NajdiDelitela(x, y);
         ASSERT_TRUE(d == ocakavane && std::signbit(d) == std::signbit(ocakavane))
             << std::hexfloat << x << ", " << y << ": " << d << " instead of " << ocakavane;
     }
     // Where the rounding of the scaled value decides: 0.03125 and 0.09375 scale
     // to the exact ties 312.5 and 937.5, which go to the even 312 and 938, whose
     // common divisor is 2; rounding half away (313, 938) would give 1.
-    EXPECT_EQ(TUprava::NajdiDelitela(0.03125, 0.09375), 2.0 / 10000);
+    EXPECT_EQ(NajdiDelitela(0.03125, 0.09375), 2.0 / 10000);
     EXPECT_EQ(DelitelDoslovne(0.03125, 0.09375), 2.0 / 10000);
 }
 
@@ -256,7 +280,7 @@ TEST_F(Zjednodusenie, RowsAreDividedByTheDivisorOfTheWholeRow) {
         Nastav(riadok);
         Zapis.Riadky.clear();
         try {
-            U.ZjednodusRiadky(n);
+            U().ZjednodusRiadky(n);
         } catch (const ArithmeticFault&) {
             continue; // a division by a tiny divisor may overflow; that ends the action elsewhere
         }

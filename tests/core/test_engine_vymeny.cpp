@@ -19,16 +19,15 @@ struct PripadPivota {
 
 struct Pivot : Motor {
     // Each case from the same start: an empty log and a positive sign.
-    void Over(const std::vector<PripadPivota>& pripady, bool (TUprava::*hladaj)(int, int)) {
+    void Over(const std::vector<PripadPivota>& pripady, bool (TUprava<TRealna>::*hladaj)(int, int)) {
         for (const auto& p : pripady) {
             SCOPED_TRACE(p.nazov);
             Zapis.Riadky.clear();
-            U.ZnamienkoDet = 1;
             Nastav(p.pred);
-            EXPECT_EQ((U.*hladaj)(p.a, p.b), p.vysledok);
+            EXPECT_EQ((U().*hladaj)(p.a, p.b), p.vysledok);
             EXPECT_EQ(Blok(), p.po);
             EXPECT_EQ(Log(), p.log);
-            EXPECT_EQ(U.ZnamienkoDet, p.znamienko);
+            EXPECT_EQ(U().Znamienko(), p.znamienko);
         }
     }
 };
@@ -81,14 +80,14 @@ TEST_F(Pivot, ZmenVeduciPrvokChoosesAndBringsThePivot) {
          {"  Prehodil som stĺpce 3 a 2.", ""},
          -1},
     };
-    Over(pripady, &TUprava::ZmenVeduciPrvok);
+    Over(pripady, &TUprava<TRealna>::ZmenVeduciPrvok);
 }
 
 TEST_F(Pivot, ZmenVeduciPrvokBelowTheLastRowIgnoresValuesOutsideTheBlock) {
     Nastav({{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}});
     M(4, 4) = 1; // outside the 3 x 5 block
     M(4, 5) = 7;
-    EXPECT_FALSE(U.ZmenVeduciPrvok(4, 4));
+    EXPECT_FALSE(U().ZmenVeduciPrvok(4, 4));
     EXPECT_EQ(Log(), std::vector<std::string>{NiePotrebne});
     EXPECT_EQ(M(4, 4), 1);
 }
@@ -138,7 +137,7 @@ TEST_F(Pivot, ZmenVeduciPrvokGEMSearchesOnlyTheColumnBelow) {
          {"  Prehodil som riadky 3 a 2.", ""},
          -1},
     };
-    Over(pripady, &TUprava::ZmenVeduciPrvokGEM);
+    Over(pripady, &TUprava<TRealna>::ZmenVeduciPrvokGEM);
 }
 
 TEST_F(Pivot, ExchangesTouchOnlyTheBlockAndAlwaysNegateTheSign) {
@@ -146,18 +145,17 @@ TEST_F(Pivot, ExchangesTouchOnlyTheBlockAndAlwaysNegateTheSign) {
     M(1, 4) = 10;
     M(2, 4) = 20;
     M(3, 1) = 30;
-    U.ZnamienkoDet = 1;
-    U.PrehodRiadky(1, 2);
+    U().PrehodRiadky(1, 2);
     EXPECT_EQ(Blok(), (Riadky{{4, 5, 6}, {1, 2, 3}}));
     EXPECT_EQ(M(1, 4), 10);
     EXPECT_EQ(M(2, 4), 20);
-    U.PrehodStlpce(1, 3);
+    U().PrehodStlpce(1, 3);
     EXPECT_EQ(Blok(), (Riadky{{6, 5, 4}, {3, 2, 1}}));
     EXPECT_EQ(M(3, 1), 30);
     // Equal numbers are not refused: no change, but the sign and the sentence.
-    U.PrehodRiadky(2, 2);
+    U().PrehodRiadky(2, 2);
     EXPECT_EQ(Blok(), (Riadky{{6, 5, 4}, {3, 2, 1}}));
-    EXPECT_EQ(U.ZnamienkoDet, -1);
+    EXPECT_EQ(U().Znamienko(), -1);
     EXPECT_EQ(Log(), (std::vector<std::string>{"  Prehodil som riadky 1 a 2.", "", "  Prehodil som stĺpce 1 a 3.", "",
                                                "  Prehodil som riadky 2 a 2.", ""}));
 }

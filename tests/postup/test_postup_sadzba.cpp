@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "../core/Zapisovac.h"
 #include "Latex.h"
 #include "Mriezka.h"
+#include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
-#include "postup/Zber.h"
-#include "postup/Zostavenie.h"
+#include "workspace/Form1.h"
+#include "workspace/TichaPlatforma.h"
 
 namespace zorvik {
 namespace {
@@ -25,15 +25,15 @@ using TBloky = std::vector<std::vector<std::string>>;
 
 class Sadzba : public ::testing::Test {
 protected:
-    testy::Zapisovac Platforma;
+    TTichaPlatforma Platforma;
     TAplikacia App{Platforma};
-    TZberPostupu Zber{App.Form1, &App.Form2.Edit3};
-    void SetUp() override { App.Form1.Pozorovatel = &Zber; }
+    void SetUp() override { App.Form1.Postup.Zapnuty = true; }
 
     TPostup Vypocet(const TBloky& m, void (TForm1::*operacia)()) {
         testy::NastavMaticu(App.Form1, m);
         (App.Form1.*operacia)();
-        return ZostavPostup(Zber);
+        EXPECT_EQ(Platforma.Spravy, 0);
+        return App.Form1.PostupLogu();
     }
 };
 
@@ -119,7 +119,6 @@ TEST_F(Sadzba, VelkePostupySaPreloziaBezPretecenia) {
     };
     for (const auto& c : pripady) {
         const TPostup p = Vypocet(c.Matica, c.Operacia);
-        ASSERT_TRUE(p.Kroky.back().Zlomky) << c.Meno;
         for (const bool zlomky : {true, false}) {
             const std::string meno = std::string(c.Meno) + (zlomky ? "-zlomky" : "");
             const testy::TPreklad preklad = testy::Preloz(PostupAkoLatex(p, zlomky), meno);
@@ -151,8 +150,8 @@ TEST_F(Sadzba, ZlomkySusednychRiadkovSaNedotykaju) {
         for (auto& k : p.Kroky) {
             k.Log = k.LogZlomky = {"Krok."};
             k.Poznamka.reset();
-            ASSERT_TRUE(k.Zlomky);
-            zlomkov += PocetZlomkov(*k.Zlomky);
+            // Where the exact run goes another way, the steps show decimals.
+            if (k.Zlomky) zlomkov += PocetZlomkov(*k.Zlomky);
         }
         p.Presne.reset();
         ASSERT_GT(zlomkov, 100u) << c.Meno;
@@ -181,8 +180,8 @@ TEST_F(Sadzba, ZlomkySusednychRiadkovSaNedotykaju) {
 }
 
 TEST_F(Sadzba, SlovenskePismenaSuCeleAVetySaSadzajuAkoMatematika) {
-    // A GEM whose rounding leaves a row that is exactly zero: a note with
-    // "zaokrúhľovaním", the exact conclusion with "hodnosť".
+    // A GEM whose rounding divides a row by another divisor than the exact
+    // run: a note with "zaokrúhľovaním", the exact conclusion with "hodnosť".
     TBloky m(4);
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 5; ++c)
@@ -196,7 +195,7 @@ TEST_F(Sadzba, SlovenskePismenaSuCeleAVetySaSadzajuAkoMatematika) {
     EXPECT_TRUE(preklad.Pretecene.empty()) << Zoznam(preklad.Pretecene);
     // In the old 7-bit fonts an accent is a glyph of its own set over the
     // letter: the PDF then reads "ı́" (a dotless i and a combining acute).
-    for (const char* slovo : {"zaokrúhľovaním", "hodnosť", "čísla", "rozšírená", "nulový", "Odtiaľto"})
+    for (const char* slovo : {"zaokrúhľovaním", "hodnosť", "čísla", "rozšírená", "deliteľ", "Odtiaľto"})
         EXPECT_NE(preklad.Text.find(slovo), std::string::npos) << slovo << '\n' << preklad.Text;
     EXPECT_EQ(preklad.Text.find("ı"), std::string::npos);
 }

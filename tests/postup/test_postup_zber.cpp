@@ -11,30 +11,19 @@
 #include "Mriezka.h"
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
-#include "postup/Zber.h"
-#include "postup/Zostavenie.h"
 #include "sentences/Vety.h"
 #include "workspace/Form1.h"
+#include "workspace/TichaPlatforma.h"
 
 namespace zorvik {
 namespace {
 
-class Ticho : public IPlatforma {
-public:
-    int Spravy = 0;
-    void MessageBox(Ikona, std::string_view, std::string_view) override { ++Spravy; }
-    void Beep() override {}
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-};
-
 class Zber : public ::testing::Test {
 protected:
-    Ticho Platforma;
+    TTichaPlatforma Platforma;
     TAplikacia App{Platforma};
-    TZberPostupu Postup{App.Form1, &App.Form2.Edit3};
-    void SetUp() override { App.Form1.Pozorovatel = &Postup; }
+    void SetUp() override { App.Form1.Postup.Zapnuty = true; }
+    TPostup Postup() { return App.Form1.PostupLogu(); }
 
     void Matica(const std::vector<std::vector<std::string>>& m) { testy::NastavMaticu(App.Form1, m); }
 };
@@ -50,7 +39,7 @@ std::size_t NajdlhsiRiadok(const std::string& text) {
 TEST_F(Zber, VelkeAMaleHodnotyDajuCitatelnyPostup) {
     Matica({{"1E300", "0"}, {"0", "1E-300"}});
     App.Form1.BtnInverznaClick();
-    const TPostup p = ZostavPostup(Postup);
+    const TPostup p = Postup();
     ASSERT_FALSE(p.Kroky.empty());
     ASSERT_TRUE(p.Kroky.back().Zlomky);
     const auto& inverzna = *p.Kroky.back().Zlomky;
@@ -66,7 +55,7 @@ TEST_F(Zber, ChybaVypoctuUprostredOperacieNechaKrokyPredNou) {
     Matica({{"1E-300", "1E300"}, {"2", "1"}});
     App.Form1.BtnGEMClick();
     EXPECT_EQ(Platforma.Spravy, 1);
-    const TPostup p = ZostavPostup(Postup);
+    const TPostup p = Postup();
     ASSERT_EQ(p.Kroky.size(), 1u);
     EXPECT_EQ(p.Kroky[0].Matica, (TTextyMatice{{"0", "1E300"}, {"2", "1"}}));
     ASSERT_TRUE(p.Kroky[0].Zlomky);
@@ -83,7 +72,7 @@ TEST_F(Zber, ZlomkySoStovkamiCisliciSaSkratia) {
             riadok.push_back("0," + std::to_string(10000000 + g() % 90000000));
     Matica(m);
     App.Form1.BtnInverznaClick();
-    const TPostup p = ZostavPostup(Postup);
+    const TPostup p = Postup();
     ASSERT_TRUE(p.Kroky.back().Zlomky);
     std::size_t najdlhsi = 0;
     for (const auto& riadok : *p.Kroky.back().Zlomky)
@@ -100,7 +89,7 @@ TEST_F(Zber, TextMimoRozsahuCitaniaJeNula) {
     // power of ten of 99999 digits is ever made.
     Matica({{"1E-99999", "1"}, {"1", "1"}});
     App.Form1.BtnInverznaClick();
-    const TPostup p = ZostavPostup(Postup);
+    const TPostup p = Postup();
     ASSERT_FALSE(p.Kroky.empty());
     EXPECT_EQ((*p.Kroky[0].Zlomky)[0][0], "0");
 }
@@ -128,13 +117,13 @@ TEST_F(Zber, LatexSkutocnehoPostupuSaPrelozi) {
             m[static_cast<std::size_t>(r - 1)].push_back(std::to_string(r) + "," + std::to_string(c));
     Matica(m);
     App.Form1.BtnGEMClick();
-    const TPostup gem = ZostavPostup(Postup);
+    const TPostup gem = Postup();
     ASSERT_TRUE(gem.Presne);
     EXPECT_TRUE(testy::PreloziLatex(PostupAkoLatex(gem, true), "gem-zlomky"));
     EXPECT_TRUE(testy::PreloziLatex(PostupAkoLatex(gem, false), "gem"));
     Matica({{"1E300", "0"}, {"0", "1E-300"}});
     App.Form1.BtnInverznaClick();
-    const std::string tex = PostupAkoLatex(ZostavPostup(Postup), true);
+    const std::string tex = PostupAkoLatex(Postup(), true);
     EXPECT_NE(tex.find("\\frac{1}{1000\\ldots 000}"), std::string::npos);
     EXPECT_TRUE(testy::PreloziLatex(tex, "inverzna"));
 }

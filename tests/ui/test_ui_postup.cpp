@@ -194,7 +194,7 @@ private slots:
         QTest::mouseClick(p->Zlomky, Qt::LeftButton, {}, QPoint(8, p->Zlomky->height() / 2));
         QVERIFY(p->Zlomky->isChecked());
         QVERIFY(Text(p).contains("1/10"));
-        QVERIFY(Text(p).contains(QString::fromUtf8("ľavá polovica riadku 2 presne nulová")));
+        QVERIFY(Text(p).contains(QString::fromUtf8("Ľavá polovica riadku 2 je presne nulová")));
         QVERIFY(Text(p).contains(QString::fromUtf8("inverzná matica k nej neexistuje")));
         UlozSnimku(p, "postup-zlomky");
         // The notes and the conclusion on paper, for a person to look at.
@@ -231,8 +231,12 @@ private slots:
         E->Menu("Postupsmaticami1");
         TPostup* p = E->P->Postup.get();
         p->Zlomky->setChecked(true);
-        QVERIFY(p->Postup().Kroky.size() > 20);
-        QVERIFY(p->Postup().Kroky.back().Zlomky);
+        QVERIFY(p->Postup().Kroky.size() > 40);
+        // Exactly, row 7 has one non-zero entry by the end of the Gaussian
+        // part and is divided by it; a rounding residue keeps the rounded run
+        // from it, so the fractions go on to there.
+        QVERIFY(p->Postup().Kroky[40].Zlomky);
+        QVERIFY(!p->Postup().Kroky[42].Zlomky);
         QScrollBar* v = p->Obsah->verticalScrollBar();
         v->setValue(v->maximum() / 2);
         UlozSnimku(p, "postup-jem-7x8-stred");

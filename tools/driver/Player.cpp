@@ -101,7 +101,7 @@ bool Recorder::ZapisSubor(std::string_view path, std::string_view bytes) {
     return Folder && WriteFileAtomically(Path(path), bytes);
 }
 
-Player::Player(std::FILE* out) : Rec(out), App(Rec) { App.Form1.Pozorovatel = &Postup; }
+Player::Player(std::FILE* out) : Rec(out), App(Rec) { App.Form1.Postup.Zapnuty = true; }
 
 void Player::Play(std::string_view line) {
     const auto t = Tokenize(line);
@@ -181,7 +181,7 @@ void Player::Play(std::string_view line) {
         Close(Word(t, 1));
     } else if (a == "report") {
         Arity(t, 1);
-        Rec.Print(ReportJson(zorvik::ZostavPostup(Postup)));
+        Rec.Print(ReportJson(f1.PostupLogu()));
     } else if (a == "paste") {
         Paste(t);
     } else if (a == "copy") {

@@ -68,7 +68,6 @@ private:
 
     Recorder Rec;
     zorvik::TAplikacia App;
-    zorvik::TZberPostupu Postup{App.Form1, &App.Form2.Edit3};
     bool Started = false;
 };
 
