@@ -1,6 +1,7 @@
 #include "postup/Vystup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "postup/Texty.h"
@@ -90,7 +91,9 @@ void MaticaHtml(std::string& out, const TTextyMatice& m, const TPolozkaPostupu* 
         out += "<tr>" + Zatvorka(true, r, m.size());
         for (std::size_t c = 0; c < m[r].size(); ++c) {
             const int C = static_cast<int>(c + 1);
-            std::string styl = "padding:2px 8px;text-align:right;font-family:monospace";
+            // A number is never wrapped inside its cell: a fraction broken over
+            // two lines reads as another number.
+            std::string styl = "padding:2px 8px;text-align:right;font-family:monospace;white-space:nowrap";
             if (ciara > 0 && C == ciara + 1) styl += ";border-left:1px solid black";
             if (zmeneny || (e && Obsahuje(e->ZmeneneStlpce, C))) styl += ";background-color:#fff3c4";
             const bool pivot = e && e->PivotRiadok == R && e->PivotStlpec == C;
@@ -133,6 +136,10 @@ std::string Latex(std::string_view s) {
         case '^':
             out += "\\textasciicircum{}";
             break;
+        // Slovak babel makes the quote a shorthand.
+        case '"':
+            out += "\\textquotedbl{}";
+            break;
         default:
             out += c;
         }
@@ -140,23 +147,65 @@ std::string Latex(std::string_view s) {
     return out;
 }
 
-// "-7/3" as -\frac{7}{3}; a grid text as it stands, its separator kept.
-std::string CisloLatex(const std::string& text) {
-    std::string s = SkratenyZlomok(text);
+constexpr std::string_view Vypustka = "…";
+
+bool Cislica(char c) { return c >= '0' && c <= '9'; }
+
+// The end of the run of digits from i; a shortened number's ellipsis between
+// digits belongs to the run.
+std::size_t Cislice(std::string_view s, std::size_t i) {
+    const std::size_t zaciatok = i;
+    while (i < s.size()) {
+        if (Cislica(s[i]))
+            ++i;
+        else if (i > zaciatok && s.substr(i).starts_with(Vypustka) && i + Vypustka.size() < s.size() &&
+                 Cislica(s[i + Vypustka.size()]))
+            i += Vypustka.size();
+        else
+            break;
+    }
+    return i;
+}
+
+// The length of the number that s begins with, as the grid and the report
+// write one: a sign, digits, a decimal part after either separator, an
+// exponent, a denominator. 0 when s begins with none.
+std::size_t DlzkaCisla(std::string_view s) {
+    std::size_t i = s.starts_with('-') ? 1 : 0;
+    const std::size_t zaciatok = i;
+    i = Cislice(s, i);
+    if (i == zaciatok) return 0;
+    if (i + 1 < s.size() && (s[i] == ',' || s[i] == '.') && Cislica(s[i + 1])) i = Cislice(s, i + 1);
+    if (i < s.size() && s[i] == 'E') {
+        const std::size_t e = i + 1 < s.size() && (s[i + 1] == '-' || s[i + 1] == '+') ? i + 2 : i + 1;
+        if (e < s.size() && Cislica(s[e])) i = Cislice(s, e);
+    }
+    if (i + 1 < s.size() && s[i] == '/' && Cislica(s[i + 1])) i = Cislice(s, i + 1);
+    return i;
+}
+
+// "-7/3" as -\frac{7}{3}, in math mode; a decimal comma as {,}, so that no
+// space follows it; the exponent's E upright. A long fraction is shortened
+// as the matrices show it.
+std::string CisloLatex(std::string_view text) {
+    const std::string s = SkratenyZlomok(text);
     std::string out;
     std::string_view v = s;
     if (v.starts_with('-')) {
         out += '-';
         v.remove_prefix(1);
     }
-    const auto bodky = [](std::string_view x) {
+    const auto cast = [](std::string_view x) {
         std::string r;
         for (std::size_t i = 0; i < x.size();) {
-            if (x.substr(i).starts_with("…")) {
+            if (x.substr(i).starts_with(Vypustka)) {
                 r += "\\ldots ";
-                i += std::string_view("…").size();
+                i += Vypustka.size();
             } else if (x[i] == ',') {
                 r += "{,}";
+                ++i;
+            } else if (x[i] == 'E') {
+                r += "\\mathrm{E}";
                 ++i;
             } else {
                 r += x[i++];
@@ -165,15 +214,128 @@ std::string CisloLatex(const std::string& text) {
         return r;
     };
     const std::size_t lomka = v.find('/');
-    if (lomka == std::string_view::npos) return out + bodky(v);
-    return out + "\\frac{" + bodky(v.substr(0, lomka)) + "}{" + bodky(v.substr(lomka + 1)) + "}";
+    if (lomka == std::string_view::npos) return out + cast(v);
+    return out + "\\frac{" + cast(v.substr(0, lomka)) + "}{" + cast(v.substr(lomka + 1)) + "}";
+}
+
+std::string BunkaLatex(const std::string& text) { return CisloLatex(text); }
+
+bool Pismeno(char c) { return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+// A sentence or a note: its signed numbers and fractions are set as
+// mathematics, so that a minus is a minus and not a hyphen and a fraction
+// stands as one; the other numbers read the same as text.
+std::string VetaLatex(std::string_view s) {
+    std::string out;
+    std::size_t text = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        // A number begins a word (the bytes of a letter beyond ASCII are >= 0x80).
+        const std::size_t n = i == 0 || !Pismeno(s[i - 1]) ? DlzkaCisla(s.substr(i)) : 0;
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        const std::string_view cislo = s.substr(i, n);
+        if (cislo.starts_with('-') || cislo.find_first_of("/E") != std::string_view::npos) {
+            out += Latex(s.substr(text, i - text));
+            out += "$" + CisloLatex(cislo) + "$";
+            text = i + n;
+        }
+        i += n;
+    }
+    return out + Latex(s.substr(text));
+}
+
+bool MaZlomok(const TTextyMatice& m) {
+    return std::any_of(m.begin(), m.end(), [](const auto& riadok) {
+        return std::any_of(riadok.begin(), riadok.end(), [](const std::string& t) { return t.find('/') != t.npos; });
+    });
+}
+
+// ---- the width of a matrix in the document
+
+// The line of the document: A4 less the margins of 25 mm, in points.
+constexpr double SirkaRiadku = 455.0;
+// A matrix that would be set smaller than this to fit the line is broken in
+// two parts instead, one below the other.
+constexpr double NajmensiaMierka = 0.75;
+
+// The width in points of a number as CisloLatex sets it at 11 points; a
+// fraction's numerator and denominator are set at 8.
+double SirkaCisla(std::string_view s) {
+    double minus = 0;
+    if (s.starts_with('-')) {
+        minus = 8.6;
+        s.remove_prefix(1);
+    }
+    const auto sirka = [](std::string_view x) {
+        double w = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (x.substr(i).starts_with(Vypustka)) {
+                w += 13.0;
+                i += Vypustka.size() - 1;
+            } else {
+                w += x[i] == ',' || x[i] == '.' ? 3.1 : x[i] == 'E' ? 7.5 : 5.5;
+            }
+        }
+        return w;
+    };
+    const std::size_t lomka = s.find('/');
+    if (lomka == std::string_view::npos) return minus + sirka(s);
+    return minus + 2.4 + std::max(sirka(s.substr(0, lomka)), sirka(s.substr(lomka + 1))) * 8.0 / 11.0;
+}
+
+// Columns od..po-1, each with the space on either side, and the brackets.
+double SirkaStlpcov(const TTextyMatice& m, std::size_t od, std::size_t po) {
+    double w = 2 * 8.0;
+    for (std::size_t c = od; c < po; ++c) {
+        double stlpec = 0;
+        for (const auto& riadok : m)
+            stlpec = std::max(stlpec, SirkaCisla(SkratenyZlomok(riadok[c])));
+        w += stlpec + 2 * 5.0;
+    }
+    return w;
+}
+
+// Columns od..po-1 as an array between the delimiters lava and prava.
+std::string CastMaticeLatex(const TTextyMatice& m, std::size_t od, std::size_t po, std::string_view lava,
+                            std::string_view prava) {
+    std::string out = "\\left" + std::string(lava) + "\\begin{array}{" + std::string(po - od, 'r') + "}\n";
+    for (std::size_t r = 0; r < m.size(); ++r) {
+        out += "  ";
+        for (std::size_t c = od; c < po; ++c) {
+            if (c > od) out += " & ";
+            out += CisloLatex(m[r][c]);
+        }
+        out += r + 1 < m.size() ? " \\\\\n" : "\n";
+    }
+    return out + "\\end{array}\\right" + std::string(prava);
 }
 
 // The grid's LaTeX matrix, whose bar stands before a column where the
-// report's stands after one, with the report's numbers.
+// report's stands after one, with the report's numbers; rows of fractions
+// wider apart, so that a denominator never touches the numerator below it.
+// A matrix too wide for the line even when set smaller is broken at its bar
+// (or in the middle): the first part open on the right, the second below it,
+// open on the left and flush right, as a long formula is broken.
 void MaticaLatex(std::string& out, const TTextyMatice& m, int ciara) {
     if (m.empty()) return;
-    out += "\\[\n" + ZapisLatex(m, ciara > 0 ? ciara + 1 : 0, CisloLatex) + "\\]\n";
+    out += "\\[\\matica{";
+    if (MaZlomok(m)) out += "\\renewcommand{\\arraystretch}{1.6}";
+    out += '\n';
+    const std::size_t S = m.front().size();
+    if (S < 2 || SirkaStlpcov(m, 0, S) * NajmensiaMierka <= SirkaRiadku) {
+        out += ZapisLatex(m, ciara > 0 ? ciara + 1 : 0, BunkaLatex) + "}\\]\n";
+        return;
+    }
+    // The bar splits a widened matrix into its halves; one near an edge
+    // would leave a part of a column or two.
+    const bool priCiare =
+        ciara > 0 && 3 * static_cast<std::size_t>(ciara) >= S && 3 * static_cast<std::size_t>(ciara) <= 2 * S;
+    const std::size_t zlom = priCiare ? static_cast<std::size_t>(ciara) : (S + 1) / 2;
+    out += "\\begin{array}{@{}l@{}}\n" + CastMaticeLatex(m, 0, zlom, "[", ".") +
+           "\\\\[1ex]\n\\multicolumn{1}{@{}r@{}}{" + CastMaticeLatex(m, zlom, S, priCiare ? "|" : ".", "]") +
+           "}\n\\end{array}}\\]\n";
 }
 
 } // namespace
@@ -262,23 +424,36 @@ std::string PostupAkoHtml(const TPostup& p, bool zlomky) {
 
 std::string PostupAkoLatex(const TPostup& p, bool zlomky) {
     using D = TCastPostupu::TDruh;
-    std::string out = "\\documentclass[11pt]{article}\n"
+    // T1 fonts hold the Slovak letters whole (ľ, ť, í), so that their accents
+    // sit in place and the PDF's text can be searched; Latin Modern or
+    // CM-Super give them in outlines. Slovak babel hyphenates Slovak words.
+    // A matrix wider than the line is scaled down to the line.
+    std::string out = "\\documentclass[11pt,a4paper]{article}\n"
+                      "\\usepackage[T1]{fontenc}\n"
                       "\\usepackage[utf8]{inputenc}\n"
+                      "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
+                      "\\IfFileExists{slovak.ldf}{\\usepackage[slovak]{babel}}{}\n"
+                      "\\usepackage[margin=25mm]{geometry}\n"
                       "\\usepackage{amsmath}\n"
                       "\\usepackage{array}\n"
+                      "\\usepackage{graphicx}\n"
                       "\\setcounter{MaxMatrixCols}{16}\n"
                       "\\setlength{\\parindent}{0pt}\n"
+                      "\\newsavebox{\\maticabox}\n"
+                      "\\newcommand{\\matica}[1]{\\sbox{\\maticabox}{$\\displaystyle #1$}%\n"
+                      "  \\ifdim\\wd\\maticabox>\\linewidth\\resizebox{\\linewidth}{!}{\\usebox{\\maticabox}}%\n"
+                      "  \\else\\usebox{\\maticabox}\\fi}\n"
                       "\\begin{document}\n";
     // A step's lines are one paragraph, broken line by line.
     bool vety = false;
     for (const auto& c : CastiPostupu(p, zlomky)) {
         switch (c.Druh) {
         case D::BezZlomkov:
-            out += "\\emph{" + Latex(c.Text) + "}\n\n";
+            out += "\\emph{" + VetaLatex(c.Text) + "}\n\n";
             break;
         case D::Veta:
             if (vety) out += "\\\\\n";
-            out += Latex(BezOdsadenia(c.Text));
+            out += VetaLatex(BezOdsadenia(c.Text));
             vety = true;
             break;
         case D::Matica:
@@ -287,10 +462,10 @@ std::string PostupAkoLatex(const TPostup& p, bool zlomky) {
             MaticaLatex(out, *c.Matica, c.Ciara);
             break;
         case D::Poznamka:
-            out += "\\emph{" + Latex(c.Text) + "}\n\n";
+            out += "\\emph{" + VetaLatex(c.Text) + "}\n\n";
             break;
         case D::Zaver:
-            out += "\\textbf{" + Latex(c.Text) + "}\n";
+            out += "\\textbf{" + VetaLatex(c.Text) + "}\n";
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/Postup.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -11,13 +12,21 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
@@ -97,7 +106,8 @@ TPostup::TPostup(zorvik::TForm1& model) : QWidget(nullptr, Qt::Window), M(model)
         const QString path = QFileDialog::getSaveFileName(this, Q(T::UlozitPdf), Q(T::SuborPdf), Q(T::FiltPdf));
         if (!path.isEmpty() && !UlozPdf(path)) chyba();
     });
-    connect(Tlacit, &QPushButton::clicked, this, [this] { Vytlac(this, Dokument().get()); });
+    connect(Tlacit, &QPushButton::clicked, this,
+            [this] { Vytlac(this, [this](QPagedPaintDevice& tlaciaren) { Tlac(tlaciaren); }); });
 }
 
 void TPostup::keyPressEvent(QKeyEvent* event) {
@@ -133,10 +143,138 @@ void TPostup::Obnov() {
 
 void TPostup::Zobraz(TPohladPostupu::Posun posun) { Obsah->Nastav(&Aktualny, Zlomky->isChecked(), posun); }
 
-std::unique_ptr<QTextDocument> TPostup::Dokument() const {
+namespace {
+
+// Cells never wrap: a table wider than the text is set smaller until it fits.
+// The sizes of one round are changed in one edit, laid out once; the cells'
+// padding, which does not shrink, takes a round or two more.
+void ZmensiSiroke(QTextDocument& d) {
+    const qreal sirka = d.pageSize().width() - 2 * d.documentMargin();
+    QList<QTextTable*> tabulky;
+    for (QTextFrame* ramec : d.rootFrame()->childFrames())
+        if (auto* tabulka = qobject_cast<QTextTable*>(ramec)) tabulky.append(tabulka);
+    for (int kolo = 0; kolo < 4 && !tabulky.isEmpty(); ++kolo) {
+        QList<std::pair<QTextTable*, qreal>> siroke;
+        for (QTextTable* tabulka : tabulky) {
+            const qreal siroka = d.documentLayout()->frameBoundingRect(tabulka).width();
+            if (siroka > sirka) siroke.append({tabulka, sirka / siroka});
+        }
+        tabulky.clear();
+        if (siroke.isEmpty()) break;
+        QTextCursor uprava(&d);
+        uprava.beginEditBlock();
+        for (const auto& [tabulka, pomer] : siroke) {
+            QTextCursor c = tabulka->firstCursorPosition();
+            c.setPosition(tabulka->lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            qreal velkost = c.charFormat().fontPointSize();
+            if (velkost <= 0) velkost = d.defaultFont().pointSizeF();
+            QTextCharFormat f;
+            f.setFontPointSize(velkost * pomer * 0.97);
+            c.mergeCharFormat(f);
+            tabulky.append(tabulka);
+        }
+        uprava.endEditBlock();
+    }
+}
+
+// A step of the report on one page where it fits: a step that would run over
+// the end of a page begins the next one, so that no matrix is cut in two and
+// none stands apart from its sentences. The parts are found in the document
+// in their order: a text part as the block of its text, a matrix as a table.
+void KrokyNaStranu(QTextDocument& d, const std::vector<zorvik::TCastPostupu>& casti) {
+    using D = zorvik::TCastPostupu::TDruh;
+    struct Prvok {
+        QTextBlock Blok;
+        QTextTable* Tabulka = nullptr;
+    };
+    std::vector<Prvok> prvky;
+    prvky.reserve(casti.size());
+    auto it = d.rootFrame()->begin();
+    for (const auto& cast : casti) {
+        const bool matica = cast.Druh == D::Matica;
+        const QString text = Q(cast.Druh == D::Veta ? zorvik::BezOdsadenia(cast.Text) : cast.Text).simplified();
+        bool najdeny = false;
+        for (; !it.atEnd() && !najdeny; ++it) {
+            auto* tabulka = qobject_cast<QTextTable*>(it.currentFrame());
+            if (matica && tabulka) {
+                prvky.push_back({{}, tabulka});
+                najdeny = true;
+            } else if (!matica && !it.currentFrame() && it.currentBlock().text().simplified() == text) {
+                prvky.push_back({it.currentBlock(), nullptr});
+                najdeny = true;
+            }
+        }
+        // Not the document of these parts: it is printed as it stands.
+        if (!najdeny) return;
+    }
+    QAbstractTextDocumentLayout& vrstva = *d.documentLayout();
+    const auto obdlznik = [&](const Prvok& p) {
+        return p.Tabulka ? vrstva.frameBoundingRect(p.Tabulka) : vrstva.blockBoundingRect(p.Blok);
+    };
+    const qreal strana = d.pageSize().height();
+    for (std::size_t od = 0; od < casti.size();) {
+        std::size_t po = od;
+        while (po + 1 < casti.size() && !casti[po].KoniecKroku)
+            ++po;
+        const qreal hore = obdlznik(prvky[od]).top(), dole = obdlznik(prvky[po]).bottom();
+        const bool cez = std::floor(hore / strana) != std::floor((dole - 1) / strana);
+        if (cez && dole - hore < strana && hore > 0) {
+            if (QTextTable* tabulka = prvky[od].Tabulka) {
+                QTextTableFormat f = tabulka->format();
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                tabulka->setFormat(f);
+            } else {
+                QTextBlockFormat f;
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(prvky[od].Blok).mergeBlockFormat(f);
+            }
+        }
+        od = po + 1;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> TPostup::Dokument(QPagedPaintDevice& zariadenie) const {
     auto d = std::make_unique<QTextDocument>();
+    // Laid out for the device's own resolution and page, less a line at the
+    // bottom for the page's number.
+    d->documentLayout()->setPaintDevice(&zariadenie);
+    const QFontMetricsF pismo(d->defaultFont(), &zariadenie);
+    d->setPageSize(QSizeF(zariadenie.width(), zariadenie.height() - 2 * pismo.lineSpacing()));
     d->setHtml(Q(PostupAkoHtml(Aktualny, Zlomky->isChecked())));
+    ZmensiSiroke(*d);
+    KrokyNaStranu(*d, CastiPostupu(Aktualny, Zlomky->isChecked()));
     return d;
+}
+
+void TPostup::Tlac(QPagedPaintDevice& zariadenie) const {
+    const std::unique_ptr<QTextDocument> d = Dokument(zariadenie);
+    QPainter p(&zariadenie);
+    if (!p.isActive()) return;
+    const QSizeF strana = d->pageSize();
+    const QPageRanges vyber = zariadenie.pageRanges();
+    bool prva = true;
+    for (int i = 0; i < d->pageCount(); ++i) {
+        if (!vyber.isEmpty() && !vyber.contains(i + 1)) continue;
+        if (!prva && !zariadenie.newPage()) return;
+        prva = false;
+        p.save();
+        const QRectF pohlad(0, i * strana.height(), strana.width(), strana.height());
+        p.translate(0, -pohlad.top());
+        p.setClipRect(pohlad);
+        QAbstractTextDocumentLayout::PaintContext kontext;
+        kontext.clip = pohlad;
+        // Black on paper whatever the desktop's colours.
+        kontext.palette.setColor(QPalette::Text, Qt::black);
+        d->documentLayout()->draw(&p, kontext);
+        p.restore();
+        // The page's number in the line below the text, at its right end.
+        p.setFont(d->defaultFont());
+        p.setPen(Qt::black);
+        const QRectF riadok(0, strana.height(), strana.width(), zariadenie.height() - strana.height());
+        p.drawText(riadok, Qt::AlignRight | Qt::AlignBottom, QString::number(i + 1));
+    }
 }
 
 void TPostup::Kopiruj() const {
@@ -164,7 +302,7 @@ bool TPostup::UlozPdf(const QString& path) const {
         pdf.setCreator(QCoreApplication::applicationName());
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        Dokument()->print(&pdf);
+        Tlac(pdf);
     }
     const QByteArray& pdf = bajty.data();
     return !pdf.isEmpty() && M.Platforma.ZapisSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));

@@ -11,6 +11,7 @@
 #include "ui/PohladPostupu.h"
 
 class QCheckBox;
+class QPagedPaintDevice;
 class QPushButton;
 class QTextDocument;
 
@@ -43,8 +44,10 @@ protected:
 
 private:
     void Zobraz(TPohladPostupu::Posun posun);
-    // The report as a rich-text document, for printing.
-    std::unique_ptr<QTextDocument> Dokument() const;
+    // The report as a rich-text document laid out for the pages of a printer
+    // or a PDF, and printed there page by page with the pages' numbers.
+    std::unique_ptr<QTextDocument> Dokument(QPagedPaintDevice& zariadenie) const;
+    void Tlac(QPagedPaintDevice& zariadenie) const;
     zorvik::TForm1& M;
     zorvik::TPostup Aktualny;
     std::uint64_t Revizia = ~std::uint64_t{0}, Vymazani = 0;

@@ -2,15 +2,14 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
 namespace zorvik::qt {
 
-bool Vytlac(QWidget* parent, QTextDocument* dokument) {
+bool Vytlac(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& tlac) {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    dokument->print(&printer);
+    tlac(printer);
     return true;
 }
 

@@ -71,5 +71,40 @@ TEST(Vystup, LatexSaPrelozi) {
     }
 }
 
+TEST(Vystup, CislaVietSuVLatexuMatematikou) {
+    // A signed number or a fraction in a sentence or a note is set in math
+    // mode: a minus, not a hyphen; a fraction stacked. Plain numbers, ordinals
+    // and the hyphen of "-násobok" stay text.
+    const struct {
+        const char* Veta;
+        const char* Latex;
+    } pripady[] = {
+        {"  K riadku 2 som pripočítal -349/47 -násobok 1.riadku.",
+         "K riadku 2 som pripočítal $-\\frac{349}{47}$ -násobok 1.riadku."},
+        {"  Riadok 1 som predelil číslom 1/10.", "Riadok 1 som predelil číslom $\\frac{1}{10}$."},
+        {"  K riadku 3 som pripočítal -0,5 -násobok 2.riadku.",
+         "K riadku 3 som pripočítal $-0{,}5$ -násobok 2.riadku."},
+        {"  Riadok 2 som vynásobil číslom 2,5.", "Riadok 2 som vynásobil číslom 2,5."},
+        {"Prvok v 2. riadku a 1. stĺpci je presne -1/3; zostalo 1E-17.",
+         "Prvok v 2. riadku a 1. stĺpci je presne $-\\frac{1}{3}$; zostalo $1\\mathrm{E}-17$."},
+        // The report's shortened fraction, whole as one.
+        {"  K riadku 6 som pripočítal -1246…642/1883…359 -násobok 4.riadku.",
+         "K riadku 6 som pripočítal $-\\frac{1246\\ldots 642}{1883\\ldots 359}$ -násobok 4.riadku."},
+        // A long one is shortened as the matrices show it.
+        {"  Riadok 1 som predelil číslom 123456789012345678901234567890/3.",
+         "Riadok 1 som predelil číslom $\\frac{1234\\ldots 890}{3}$."},
+        {"Presne je hodnosť 2, nie 3: ±1 a x2-1.", "Presne je hodnosť 2, nie 3: ±1 a x2-1."},
+    };
+    for (const auto& c : pripady) {
+        TPostup p;
+        TPolozkaPostupu k;
+        k.Log = {c.Veta};
+        k.Matica = {{"1"}};
+        p.Kroky = {k};
+        const std::string tex = PostupAkoLatex(p, false);
+        EXPECT_NE(tex.find(std::string(c.Latex) + "\n"), std::string::npos) << c.Veta << "\n" << tex;
+    }
+}
+
 } // namespace
 } // namespace zorvik

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Latex.h"
+#include "Mriezka.h"
 #include "forms/Aplikacia.h"
 #include "postup/Vystup.h"
 #include "sentences/Vety.h"
@@ -24,16 +25,7 @@ protected:
     void SetUp() override { App.Form1.Postup.Zapnuty = true; }
     TPostup Postup() { return App.Form1.PostupLogu(); }
 
-    void Matica(const std::vector<std::vector<std::string>>& m) {
-        auto& f = App.Form1;
-        const int R = static_cast<int>(m.size()), S = static_cast<int>(m[0].size());
-        f.ZmenRozmer(R, S);
-        f.PocetRiadkov = R;
-        f.PocetStlpcov = S;
-        for (int r = 0; r < R; ++r)
-            for (int c = 0; c < S; ++c)
-                f.StringGrid1.SetCell(c, r, m[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    }
+    void Matica(const std::vector<std::vector<std::string>>& m) { testy::NastavMaticu(App.Form1, m); }
 };
 
 std::size_t NajdlhsiRiadok(const std::string& text) {

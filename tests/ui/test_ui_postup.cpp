@@ -2,6 +2,10 @@
 // on the step log, made only then, following every operation; the switch of
 // fractions; copying, LaTeX, HTML and PDF. Pictures are saved for a person to
 // look at.
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,14 +14,18 @@
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
 #include "Pomocnik.h"
+#include "postup/Vystup.h"
 #include "ui/PohladPostupu.h"
 #include "ui/Postup.h"
 
@@ -28,10 +36,31 @@ namespace {
 
 QString Text(TPostup* p) { return p->Obsah->Text(); }
 
+// poppler's pdftotext with its options, over a PDF file.
+QString PdfText(const QString& pdf, const QStringList& volby) {
+    QProcess proces;
+    proces.start("pdftotext", volby + QStringList{"-enc", "UTF-8", pdf, "-"});
+    if (!proces.waitForFinished(60000) || proces.exitCode() != 0) return {};
+    return QString::fromUtf8(proces.readAllStandardOutput());
+}
+
 } // namespace
 
 class OknoPostupu : public QObject, Skuska {
     Q_OBJECT
+
+    // A matrix larger than typing it key by key is worth: its texts straight
+    // into the grid's model, shown at once.
+    void Matica(int riadkov, int stlpcov, const std::function<std::string(int, int)>& text) {
+        zorvik::TForm1& m = E->M();
+        m.PocetRiadkov = riadkov;
+        m.PocetStlpcov = stlpcov;
+        m.ZmenRozmer(riadkov, stlpcov);
+        for (int r = 0; r < riadkov; ++r)
+            for (int c = 0; c < stlpcov; ++c)
+                m.StringGrid1.SetCell(c, r, text(r, c));
+        E->P->Refresh();
+    }
 
 private slots:
     void init() { Zacni(); }
@@ -168,6 +197,8 @@ private slots:
         QVERIFY(Text(p).contains(QString::fromUtf8("Ľavá polovica riadku 2 je presne nulová")));
         QVERIFY(Text(p).contains(QString::fromUtf8("inverzná matica k nej neexistuje")));
         UlozSnimku(p, "postup-zlomky");
+        // The notes and the conclusion on paper, for a person to look at.
+        QVERIFY(p->UlozPdf(PriecinokSnimok() + "/postup-zlomky.pdf"));
     }
 
     void aLongFractionIsShortenedAndWholeInItsTooltip() {
@@ -195,14 +226,7 @@ private slots:
     }
 
     void theLargestMatrixWithFractions() {
-        zorvik::TForm1& m = E->M();
-        m.PocetRiadkov = 7;
-        m.PocetStlpcov = 8;
-        m.ZmenRozmer(7, 8);
-        for (int r = 0; r < 7; ++r)
-            for (int c = 0; c < 8; ++c)
-                m.StringGrid1.SetCell(c, r, std::to_string((r * 5 + c * 3) % 11 - 5) + (c % 3 == 0 ? ",5" : ""));
-        E->P->Refresh();
+        Matica(7, 8, [](int r, int c) { return std::to_string((r * 5 + c * 3) % 11 - 5) + (c % 3 == 0 ? ",5" : ""); });
         E->Klik(E->W().BtnJEM);
         E->Menu("Postupsmaticami1");
         TPostup* p = E->P->Postup.get();
@@ -218,6 +242,70 @@ private slots:
         UlozSnimku(p, "postup-jem-7x8-stred");
         v->setValue(v->maximum());
         UlozSnimku(p, "postup-jem-7x8-koniec");
+    }
+
+    void thePdfKeepsEveryFractionWholeAndInsideThePage() {
+        // A 7 x 7 inverse whose determinant has eight digits: 14 columns of
+        // fractions such as -1087/24.
+        Matica(7, 7, [](int r, int c) { return std::to_string((r * r + 3 * c * c + 5 * r * c + c) % 19 - 9); });
+        E->Klik(E->W().BtnInverzna);
+        QVERIFY(E->Boxes.empty());
+        E->Menu("Postupsmaticami1");
+        TPostup* p = E->P->Postup.get();
+        p->Zlomky->setChecked(true);
+        QVERIFY(p->Postup().Kroky.back().Zlomky);
+        const QString pdf = PriecinokSnimok() + "/postup-inverzna-7x7.pdf";
+        QVERIFY(p->UlozPdf(pdf));
+
+        // Every entry of every matrix stands whole on its line of the page.
+        const QString text = PdfText(pdf, {"-layout"});
+        QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) read nothing");
+        const QStringList slova = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        const QSet<QString> vsetky(slova.begin(), slova.end());
+        int zlomkov = 0;
+        for (const auto& krok : p->Postup().Kroky)
+            for (const auto& riadok : *krok.Zlomky)
+                for (const auto& cislo : riadok) {
+                    const QString t = QString::fromStdString(zorvik::SkratenyZlomok(cislo));
+                    QVERIFY2(vsetky.contains(t), qPrintable("broken or missing: " + t));
+                    zlomkov += t.contains('/');
+                }
+        QVERIFY(zlomkov > 500);
+
+        // No word beyond the page's margins of 15 mm (42.5 pt) on A4 (595 pt).
+        const QString slovaPdf = PdfText(pdf, {"-bbox"});
+        const QRegularExpression slovo("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<");
+        int pocet = 0;
+        for (auto it = slovo.globalMatch(slovaPdf); it.hasNext(); ++pocet) {
+            const auto z = it.next();
+            QVERIFY2(z.captured(1).toDouble() >= 42 && z.captured(2).toDouble() <= 595 - 42,
+                     qPrintable("in the margin: " + z.captured(3) + " at " + z.captured(1) + ".." + z.captured(2)));
+        }
+        QVERIFY(pocet > 1000);
+
+        // Every page ends with its number, and no matrix is cut by the end of
+        // a page: each page holds whole matrices of 7 rows (a row is a line of
+        // numbers only).
+        const QRegularExpression cislo("^-?[0-9]+(/[0-9]+)?$");
+        const QStringList strany = text.split('\f');
+        int riadkov = 0;
+        for (int i = 0; i < strany.size(); ++i) {
+            QStringList riadky = strany[i].split('\n');
+            while (!riadky.isEmpty() && riadky.last().trimmed().isEmpty())
+                riadky.removeLast();
+            if (riadky.isEmpty()) continue; // after the last page
+            QCOMPARE(riadky.takeLast().trimmed(), QString::number(i + 1));
+            int naStrane = 0;
+            for (const QString& r : riadky) {
+                const QStringList slova = r.split(' ', Qt::SkipEmptyParts);
+                naStrane += !slova.isEmpty() && std::all_of(slova.begin(), slova.end(), [&](const QString& s) {
+                    return cislo.match(s).hasMatch();
+                });
+            }
+            QVERIFY2(naStrane % 7 == 0, qPrintable(QString("page %1: %2 rows").arg(i + 1).arg(naStrane)));
+            riadkov += naStrane;
+        }
+        QCOMPARE(riadkov, 7 * static_cast<int>(p->Postup().Kroky.size()));
     }
 
     void residueModeShowsResidues() {
