@@ -34,15 +34,23 @@ constexpr QRgb Zvyraznenie = 0xfff3c4, FarbaPivota = 0xc00000, FarbaPoznamky = 0
 
 bool Obsahuje(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
+// The conclusion's frame: its padding inside the line.
+constexpr int VnutriRamca = 8;
+
 int Vypln(const zorvik::TCastPostupu& c) {
     switch (c.Druh) {
     case D::BezZlomkov:
     case D::Poznamka:
     case D::Zaver:
+    case D::Nadpis:
         return OdsekNadPod;
-    default:
+    case D::Riesenie:
+        return OdsekNadPod + VnutriRamca;
+    case D::Veta:
+    case D::Matica:
         return 0;
     }
+    return 0;
 }
 
 // A screen reader reads the report as the text it shows.
@@ -96,7 +104,14 @@ void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) 
         for (const auto& z : zorvik::CastiPostupu(*p, zlomky)) {
             Cast c;
             c.Zdroj = z;
-            if (z.Druh != D::Matica) c.Text = Q(z.Druh == D::Veta ? zorvik::BezOdsadenia(z.Text) : z.Text);
+            if (z.Druh == D::Riesenie) {
+                QStringList riadky;
+                for (const auto& r : z.Zaver->Riadky)
+                    riadky << Q(r);
+                c.Text = riadky.join('\n');
+            } else if (z.Druh != D::Matica) {
+                c.Text = Q(z.Druh == D::Veta ? zorvik::BezOdsadenia(z.Text) : z.Text);
+            }
             Casti.push_back(std::move(c));
         }
     } else {
@@ -120,7 +135,7 @@ int TPohladPostupu::VyskaRiadkuMatice() const { return QFontMetrics(Cisla).heigh
 QFont TPohladPostupu::PismoCasti(const Cast& c) const {
     QFont f = font();
     if (c.Zdroj.Druh == D::BezZlomkov) f.setItalic(true);
-    if (c.Zdroj.Druh == D::Zaver) f.setBold(true);
+    if (c.Zdroj.Druh == D::Zaver || c.Zdroj.Druh == D::Nadpis) f.setBold(true);
     return f;
 }
 
@@ -150,9 +165,11 @@ void TPohladPostupu::Rozloz() {
             } else {
                 w = fm.horizontalAdvance(c.Text);
             }
-            const bool zmesti = w <= sirka;
+            const bool ramec = c.Zdroj.Druh == D::Riesenie;
+            const bool zmesti = !ramec && w <= sirka;
+            const int vnutri = ramec ? sirka - 2 * VnutriRamca : sirka;
             const int h = zmesti ? fm.lineSpacing()
-                                 : fm.boundingRect(QRect(0, 0, sirka, 1 << 20), Qt::TextWordWrap, c.Text).height();
+                                 : fm.boundingRect(QRect(0, 0, vnutri, 1 << 20), Qt::TextWordWrap, c.Text).height();
             c.Vyska = h + 2 * Vypln(c.Zdroj);
         }
         y += c.Vyska;
@@ -308,6 +325,14 @@ void TPohladPostupu::paintEvent(QPaintEvent* event) {
                  : c.Zdroj.Druh == D::BezZlomkov                         ? QColor(Siva)
                                                                          : pero);
         const int v = Vypln(c.Zdroj);
+        if (c.Zdroj.Druh == D::Riesenie) {
+            // The conclusion stands in a frame of its own.
+            const QRect ramec(OkrajDokumentu, c.Y + OdsekNadPod, sirka, c.Vyska - 2 * OdsekNadPod);
+            p.drawRect(ramec.adjusted(0, 0, -1, -1));
+            p.drawText(ramec.adjusted(VnutriRamca, VnutriRamca, -VnutriRamca, -VnutriRamca),
+                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, c.Text);
+            continue;
+        }
         p.drawText(QRect(OkrajDokumentu, c.Y + v, sirka, c.Vyska - 2 * v),
                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, c.Text);
     }
