@@ -83,11 +83,14 @@ private:
 class Dialogy : public QObject, Skuska {
     Q_OBJECT
 
-    // The keys of every dialog that the program's action opens.
-    QStringList KlavesyPri(const std::function<void()>& otvor, const QString& nahradit = {}) {
+    // The keys of every dialog that the program's action opens; with a name,
+    // a picture of each for a person to look at.
+    QStringList KlavesyPri(const std::function<void()>& otvor, const QString& nahradit, const QString& snimka) {
         QStringList keys;
+        int dialogov = 0;
         VDialogoch(otvor, [&](QWidget* m) {
             keys << Klavesy(m);
+            if (!snimka.isEmpty()) UlozSnimku(m, QString("dialog-%1-%2").arg(snimka).arg(++dialogov));
             auto* subory = qobject_cast<QFileDialog*>(m);
             if (subory && !nahradit.isEmpty() && subory->acceptMode() == QFileDialog::AcceptSave) {
                 // A file that is there already: the question whether to replace it comes.
@@ -103,6 +106,7 @@ class Dialogy : public QObject, Skuska {
                     for (int i = 0; i < tabs->count(); ++i) {
                         tabs->setCurrentIndex(i);
                         keys << Klavesy(m);
+                        if (!snimka.isEmpty()) UlozSnimku(m, QString("dialog-%1-moznosti-%2").arg(snimka).arg(i + 1));
                     }
             }
             if (auto* box = qobject_cast<QMessageBox*>(m)) {
@@ -158,11 +162,11 @@ private slots:
                 E->Menu("Postupsmaticami1");
                 QTest::mouseClick(E->P->Postup->Tlacit, Qt::LeftButton);
             };
-        const QStringList slovenske = KlavesyPri(otvor, subor);
+        const QStringList slovenske = KlavesyPri(otvor, subor, co);
         QStringList anglicke;
         {
             const BezPrekladov bez;
-            anglicke = KlavesyPri(otvor, subor);
+            anglicke = KlavesyPri(otvor, subor, {});
         }
         QVERIFY2(!slovenske.isEmpty(), "no dialog was seen");
         // The question before replacing a file was asked.
