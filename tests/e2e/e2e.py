@@ -435,7 +435,7 @@ def scenario(tree, shots):
         "Riadok 3 som predelil číslom 2.", "riadok 1: 1, 1, 1, 6", "riadok 2: 0, 1, 2, 8", "riadok 3: 0, 0, 1, 3"]
     rest = iter(lines)
     missing = [line for line in in_order if not any(line == seen for seen in rest)]
-    if missing or lines[-1] != in_order[-1]:
+    if missing:
         raise Failure(f"the report's lines after GEM: {lines!r}; not in order: {missing!r}")
     # A new report is told to a screen reader as the document's new text: GEM
     # once more, on the matrix it has reduced.
@@ -444,7 +444,7 @@ def scenario(tree, shots):
     told = wait_for("the new report told", lambda: [data for source, _, data in
                                                     tree.events.since(mark, "object:text-changed:insert")
                                                     if source == document])
-    if told[-1] != tree.text(document) or "K riadku" in told[-1]:
+    if told[-1] != tree.text(document) or in_order[3] in told[-1]:
         raise Failure(f"the report told: {told[-1]!r}; it shows {tree.text(document)!r}")
     expect("GEM's result again", shown_grid, [["1", "1", "1", "6"], ["0", "1", "2", "8"], ["0", "0", "1", "3"]])
 

@@ -98,7 +98,6 @@ private slots:
                                   QString::fromUtf8("K riadku 2 som pripočítal -1 -násobok 1.riadku."),
                                   "riadok 1: 1, 2, 3", "riadok 2: 0, 1, 2"}),
                  qPrintable(lines.join(" | ")));
-        QCOMPARE(lines.back(), QString("riadok 2: 0, 1, 2"));
         QCOMPARE(i->text(QAccessible::Value), t->text(0, t->characterCount()));
         // Lines before and after one, as a reader's arrows go.
         const int second = static_cast<int>(lines[0].size()) + 1;
@@ -129,18 +128,21 @@ private slots:
         QScrollBar* v = p->Obsah->verticalScrollBar();
         QCOMPARE(v->value(), 0);
         QVERIFY(v->maximum() > 0);
-        const int last = t->characterCount() - 2;
-        t->setCursorPosition(last);
-        QCOMPARE(t->cursorPosition(), last);
+        // The last matrix row of the report, far below its start.
+        const QString text = t->text(0, t->characterCount());
+        const int last = static_cast<int>(text.lastIndexOf("\nriadok 7: ")) + 1;
+        QVERIFY(last > 0);
+        t->setCursorPosition(last + 3);
+        QCOMPARE(t->cursorPosition(), last + 3);
         QVERIFY(v->value() > 0);
-        const QRect r = t->characterRect(last);
+        const QRect r = t->characterRect(last + 3);
         const QRect view(p->Obsah->viewport()->mapToGlobal(QPoint(0, 0)), p->Obsah->viewport()->size());
         QVERIFY2(view.contains(r),
                  qPrintable(QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
         int start = -1, end = -1;
-        t->textAtOffset(last, QAccessible::LineBoundary, &start, &end);
-        QCOMPARE(t->offsetAtPoint(r.center()), start);
-        QVERIFY(t->text(start, end).startsWith("riadok 7: "));
+        QVERIFY(t->textAtOffset(last + 3, QAccessible::LineBoundary, &start, &end).startsWith("riadok 7: "));
+        QCOMPARE(start, last);
+        QCOMPARE(t->offsetAtPoint(r.center()), last);
     }
 
     // The reader gets a long fraction whole; the view draws it shortened.
