@@ -257,7 +257,7 @@ std::string ZaverLatex(std::string_view s) {
         out += VetaLatex(s.substr(text, po - text)) + "$" + matematika + "$";
     };
     for (std::size_t i = 0; i < s.size();) {
-        if ((s[i] == 'x' || s[i] == 't') && s.substr(i + 1).starts_with(Index) && (i == 0 || !Pismeno(s[i - 1]))) {
+        if ((s[i] == 'x' || s[i] == 't') && s.substr(i + 1).starts_with(Index)) {
             std::string cislice;
             std::size_t j = i + 1;
             while (s.substr(j).starts_with(Index) && j + 2 < s.size()) {
@@ -476,7 +476,8 @@ std::string PostupAkoHtml(const TPostup& p, bool zlomky) {
             break;
         case D::Riesenie: {
             // A frame of one cell: the printed document knows the conclusion by it.
-            out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" style=\"border-collapse:collapse\"><tr><td>";
+            out +=
+                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" style=\"border-collapse:collapse\"><tr><td>";
             bool prvy = true;
             for (const auto& riadok : c.Zaver->Riadky) {
                 out += (prvy ? "" : "<br>") + HtmlText(riadok);

@@ -280,7 +280,6 @@ double NaReal(const TZlomok& q) {
     return b < a ? dalej : d;
 }
 
-
 // The report's own steps after the program's: each an entry with its
 // sentences and matrix, the numbers written as decimals (and, of exact
 // values, also as fractions).

@@ -524,8 +524,11 @@ void TPohladPostupu::ZostavTextCitacky() const {
     for (std::size_t i = 0; i < Casti.size(); ++i) {
         const Cast& c = Casti[i];
         if (c.Zdroj.Druh != D::Matica) {
-            Useky.push_back({static_cast<int>(Citacka.size()), i, -1});
-            Citacka += c.Text + '\n';
+            // The conclusion's lines are read one by one, as the others.
+            for (const QString& riadok : c.Text.split('\n')) {
+                Useky.push_back({static_cast<int>(Citacka.size()), i, -1});
+                Citacka += riadok + '\n';
+            }
             continue;
         }
         const auto& m = *c.Zdroj.Matica;

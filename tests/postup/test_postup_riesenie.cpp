@@ -136,8 +136,10 @@ TEST_P(Riesenie, VyhovujeSustaveAPocitaParametre) {
         for (std::size_t r = 0; r < s.Hodnoty.size(); ++r) {
             Q lava = 0;
             for (int c = 0; c < n; ++c)
-                lava += s.Hodnoty[r][static_cast<std::size_t>(c)] * Hodnota(z.Partikularne[static_cast<std::size_t>(c)]);
-            EXPECT_EQ(zvysok(lava - s.Hodnoty[r][static_cast<std::size_t>(n)]), 0) << "system " << i << ", row " << r + 1;
+                lava +=
+                    s.Hodnoty[r][static_cast<std::size_t>(c)] * Hodnota(z.Partikularne[static_cast<std::size_t>(c)]);
+            EXPECT_EQ(zvysok(lava - s.Hodnoty[r][static_cast<std::size_t>(n)]), 0)
+                << "system " << i << ", row " << r + 1;
             for (const auto& v : z.Baza) {
                 Q a = 0;
                 for (int c = 0; c < n; ++c)

@@ -14,5 +14,6 @@ cell 2 4 "3"
 cell 3 1 "1"
 cell 3 2 "0"
 cell 3 3 "1"
+cell 3 4 "2"
 click BtnJEM
 report
