@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 
@@ -18,96 +19,100 @@ namespace {
 
 bool JeCislica(char c) { return c >= '0' && c <= '9'; }
 
-// Beyond these decimal exponents of the leading digit the value is certainly
-// infinite or certainly zero as a 64-bit real; the exact rounding in between
-// is left to from_chars.
-constexpr std::int64_t NajvacsiExponent = 309;
-constexpr std::int64_t NajmensiExponent = -400;
 // The exponent is read with saturation, so that an exponent of any length
 // neither overflows nor takes long.
 constexpr std::int64_t StropExponentu = 1'000'000'000'000'000LL;
-// The same bounds for the extended type, whose largest value is about
-// 1.19 x 10^4932 and whose smallest about 3.6 x 10^-4951.
-constexpr std::int64_t NajvacsiExponentRozsireneho = 4933;
-constexpr std::int64_t NajmensiExponentRozsireneho = -4952;
 
-// The significant digits of a number's parts: they run from the first non-zero
-// digit of the integer and fractional parts together to the last non-zero one.
-// Rad is the decimal exponent of the first of them.
-struct TCislice {
-    std::string_view Cela, Desatinna;
-    std::size_t Prva = 0, Koniec = 0;
-    std::int64_t Rad = 0;
-    char operator[](std::size_t k) const { return k < Cela.size() ? Cela[k] : Desatinna[k - Cela.size()]; }
-    bool Nula() const { return Prva == Koniec; }
-    std::size_t Pocet() const { return Koniec - Prva; }
-    // The exponent of the last significant digit.
-    std::int64_t RadPoslednej() const { return Rad - static_cast<std::int64_t>(Pocet()) + 1; }
+// What the reading of a number needs to know of the type it reads into.
+template <class T> struct TTyp;
+template <> struct TTyp<double> {
+    // Beyond these decimal exponents of the leading digit the value is
+    // certainly infinite or certainly zero as a 64-bit real; the exact
+    // rounding in between is left to from_chars.
+    static constexpr std::int64_t NajvacsiExponent = 309;
+    static constexpr std::int64_t NajmensiExponent = -400;
+    // Up to 15 digits form an exact integer below 2^53, and the powers of ten
+    // up to 10^22 are exact doubles.
+    static constexpr std::size_t Cislic = 15;
+    static constexpr std::int64_t Mocnin = 22;
+    using Cele = std::int64_t;
+};
+template <> struct TTyp<Extended> {
+    // The extended type's largest value is about 1.19 x 10^4932 and its
+    // smallest about 3.6 x 10^-4951.
+    static constexpr std::int64_t NajvacsiExponent = 4933;
+    static constexpr std::int64_t NajmensiExponent = -4952;
+    // Up to 19 digits fit the 64-bit significand, and so do the powers of ten
+    // up to 10^27 (5^27 < 2^64).
+    static constexpr std::size_t Cislic = 19;
+    static constexpr std::int64_t Mocnin = 27;
+    using Cele = std::uint64_t;
 };
 
-TCislice Cislice(const TZapisCisla& z) {
-    TCislice c;
-    c.Cela = z.Cela;
-    c.Desatinna = z.Desatinna;
-    const std::size_t vsetky = c.Cela.size() + c.Desatinna.size();
-    while (c.Prva < vsetky && c[c.Prva] == '0')
-        ++c.Prva;
-    c.Koniec = vsetky;
-    while (c.Koniec > c.Prva && c[c.Koniec - 1] == '0')
-        --c.Koniec;
-    // The digit counts are bounded by the text's length, so this cannot overflow.
-    c.Rad = z.Exponent + static_cast<std::int64_t>(c.Cela.size()) - 1 - static_cast<std::int64_t>(c.Prva);
-    return c;
-}
+// A number's value in T, correctly rounded; nothing beyond T's range, and 0
+// (with the sign) below it.
+template <class T> std::optional<T> Hodnota(const TZapisCisla& zapis) {
+    using Typ = TTyp<T>;
+    const bool zaporne = zapis.Zaporne;
+    const std::string_view cela = zapis.Cela, desatinna = zapis.Desatinna;
+    const std::int64_t exponent = zapis.Exponent;
 
-// The significant digits as "d.ddddde<rad>", for the locale-independent,
-// correctly rounding from_chars.
-std::string Normalny(const TCislice& c, bool zaporne) {
+    const T nula = zaporne ? -T(0) : T(0);
+
+    // The significant digits run from the first non-zero digit of the integer
+    // and fractional parts together; the last non-zero one ends them.
+    auto cislica = [&](std::size_t k) { return k < cela.size() ? cela[k] : desatinna[k - cela.size()]; };
+    const std::size_t vsetky = cela.size() + desatinna.size();
+    std::size_t prva = 0;
+    while (prva < vsetky && cislica(prva) == '0')
+        ++prva;
+    if (prva == vsetky) return nula;
+    std::size_t koniec = vsetky;
+    while (cislica(koniec - 1) == '0')
+        --koniec;
+
+    // Decimal exponent of the leading significant digit. The digit counts are
+    // bounded by the text's length, so this cannot overflow.
+    const std::int64_t rad = exponent + static_cast<std::int64_t>(cela.size()) - 1 - static_cast<std::int64_t>(prva);
+    if (rad >= Typ::NajvacsiExponent) return std::nullopt;
+    if (rad < Typ::NajmensiExponent) return nula;
+
+    // Few digits and a small exponent: the digits form an exact integer and
+    // the power of ten is exact too, so one multiplication or division rounds
+    // correctly, as from_chars would. Most typed numbers take this way.
+    const std::size_t pocetCislic = koniec - prva;
+    const std::int64_t radPoslednej = rad - static_cast<std::int64_t>(pocetCislic) + 1;
+    if (pocetCislic <= Typ::Cislic && radPoslednej >= -Typ::Mocnin && radPoslednej <= Typ::Mocnin) {
+        static constexpr T MocninyDesat[] = {T(1e0L),  T(1e1L),  T(1e2L),  T(1e3L),  T(1e4L),  T(1e5L),  T(1e6L),
+                                             T(1e7L),  T(1e8L),  T(1e9L),  T(1e10L), T(1e11L), T(1e12L), T(1e13L),
+                                             T(1e14L), T(1e15L), T(1e16L), T(1e17L), T(1e18L), T(1e19L), T(1e20L),
+                                             T(1e21L), T(1e22L), T(1e23L), T(1e24L), T(1e25L), T(1e26L), T(1e27L)};
+        typename Typ::Cele m = 0;
+        for (std::size_t k = prva; k < koniec; ++k)
+            m = m * 10 + static_cast<typename Typ::Cele>(cislica(k) - '0');
+        const T d = static_cast<T>(m);
+        const T hodnota = radPoslednej >= 0 ? d * MocninyDesat[radPoslednej] : d / MocninyDesat[-radPoslednej];
+        return zaporne ? -hodnota : hodnota;
+    }
+
+    // A normalised ASCII form, read by the locale-independent, correctly
+    // rounding from_chars.
     std::string normalny;
-    normalny.reserve(c.Pocet() + 12);
+    normalny.reserve(koniec - prva + 12);
     if (zaporne) normalny += '-';
-    normalny += c[c.Prva];
-    if (c.Pocet() > 1) {
+    normalny += cislica(prva);
+    if (koniec - prva > 1) {
         normalny += '.';
-        for (std::size_t k = c.Prva + 1; k < c.Koniec; ++k)
-            normalny += c[k];
+        for (std::size_t k = prva + 1; k < koniec; ++k)
+            normalny += cislica(k);
     }
     normalny += 'e';
-    normalny += std::to_string(c.Rad);
-    return normalny;
-}
+    normalny += std::to_string(rad);
 
-// A number's value in extended precision, correctly rounded; nothing beyond
-// the extended range. Below it the value is 0, which no quotient by a whole
-// denominator can lift into the range of a real.
-std::optional<Extended> RozsirenaHodnota(const TZapisCisla& z) {
-    const TCislice c = Cislice(z);
-    const Extended nula = z.Zaporne ? -0.0L : 0.0L;
-    if (c.Nula()) return nula;
-    if (c.Rad >= NajvacsiExponentRozsireneho) return std::nullopt;
-    if (c.Rad < NajmensiExponentRozsireneho) return nula;
-
-    // Up to 19 digits form an exact integer of the 64-bit significand, and the
-    // powers of ten up to 10^27 are exact in it (5^27 < 2^64): one
-    // multiplication or division rounds correctly.
-    const std::int64_t radPoslednej = c.RadPoslednej();
-    if (c.Pocet() <= 19 && radPoslednej >= -27 && radPoslednej <= 27) {
-        static constexpr Extended MocninyDesat[] = {
-            1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-        std::uint64_t m = 0;
-        for (std::size_t k = c.Prva; k < c.Koniec; ++k)
-            m = m * 10 + static_cast<std::uint64_t>(c[k] - '0');
-        const auto d = static_cast<Extended>(m);
-        const Extended hodnota = radPoslednej >= 0 ? d * MocninyDesat[radPoslednej] : d / MocninyDesat[-radPoslednej];
-        return z.Zaporne ? -hodnota : hodnota;
-    }
-
-    const std::string normalny = Normalny(c, z.Zaporne);
-    Extended hodnota = 0;
+    T hodnota = 0;
     const auto [ptr, ec] = std::from_chars(normalny.data(), normalny.data() + normalny.size(), hodnota);
     if (ec == std::errc::result_out_of_range) {
-        if (c.Rad > 0) return std::nullopt;
+        if (rad > 0) return std::nullopt;
         return nula;
     }
     if (ec != std::errc() || ptr != normalny.data() + normalny.size()) return std::nullopt;
@@ -125,7 +130,7 @@ std::optional<Extended> HodnotaMenovatela(std::string_view cislice) {
             m = m * 10 + static_cast<std::uint64_t>(ch - '0');
         return static_cast<Extended>(m);
     }
-    if (cislice.size() > static_cast<std::size_t>(NajvacsiExponentRozsireneho)) return std::nullopt;
+    if (cislice.size() > static_cast<std::size_t>(TTyp<Extended>::NajvacsiExponent)) return std::nullopt;
     Extended hodnota = 0;
     const auto [ptr, ec] = std::from_chars(cislice.data(), cislice.data() + cislice.size(), hodnota);
     if (ec != std::errc() || ptr != cislice.data() + cislice.size() || std::isinf(hodnota)) return std::nullopt;
@@ -135,7 +140,9 @@ std::optional<Extended> HodnotaMenovatela(std::string_view cislice) {
 std::optional<double> PrevodZlomku(std::string_view text, char32_t separator) {
     const std::optional<TZapisZlomku> zlomok = RozoberZlomok(text, separator);
     if (!zlomok) return std::nullopt;
-    const std::optional<Extended> p = RozsirenaHodnota(zlomok->Citatel);
+    // An extended P below the extended range is 0: no quotient by a whole
+    // denominator could lift it into the range of a real.
+    const std::optional<Extended> p = Hodnota<Extended>(zlomok->Citatel);
     if (!p) return std::nullopt;
     const std::optional<Extended> q = HodnotaMenovatela(zlomok->Menovatel);
     if (!q) return std::nullopt;
@@ -145,7 +152,7 @@ std::optional<double> PrevodZlomku(std::string_view text, char32_t separator) {
     return hodnota;
 }
 
-// b^e modulo p, for the power of ten of a whole numerator's last digit.
+// b^e modulo p, for the power of ten that follows a whole numerator's digits.
 int MocninaModulo(int b, std::int64_t e, int p) {
     std::int64_t vysledok = 1 % p, zaklad = b % p;
     while (e > 0) {
@@ -238,43 +245,11 @@ std::optional<TZapisZlomku> RozoberZlomok(std::string_view text, char32_t separa
 }
 
 std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
-    if (JeZlomok(text)) return PrevodZlomku(text, separator);
     const std::optional<TZapisCisla> zapis = RozoberCislo(text, separator);
-    if (!zapis) return std::nullopt;
-    const bool zaporne = zapis->Zaporne;
-    const double nula = zaporne ? -0.0 : 0.0;
-
-    const TCislice c = Cislice(*zapis);
-    if (c.Nula()) return nula;
-    if (c.Rad >= NajvacsiExponent) return std::nullopt;
-    if (c.Rad < NajmensiExponent) return nula;
-
-    // Few digits and a small exponent: the digits form an exact integer below
-    // 2^53 and the power of ten is exact too, so one multiplication or division
-    // rounds correctly, as from_chars would. Most typed numbers take this way.
-    const std::int64_t radPoslednej = c.RadPoslednej();
-    if (c.Pocet() <= 15 && radPoslednej >= -22 && radPoslednej <= 22) {
-        static constexpr double MocninyDesat[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        std::int64_t m = 0;
-        for (std::size_t k = c.Prva; k < c.Koniec; ++k)
-            m = m * 10 + (c[k] - '0');
-        const double d = static_cast<double>(m);
-        const double hodnota = radPoslednej >= 0 ? d * MocninyDesat[radPoslednej] : d / MocninyDesat[-radPoslednej];
-        return zaporne ? -hodnota : hodnota;
-    }
-
-    const std::string normalny = Normalny(c, zaporne);
-    double hodnota = 0.0;
-    const auto [ptr, ec] = std::from_chars(normalny.data(), normalny.data() + normalny.size(), hodnota);
-    if (ec == std::errc::result_out_of_range) {
-        if (c.Rad > 0) return std::nullopt;
-        return nula;
-    }
-    if (ec != std::errc() || ptr != normalny.data() + normalny.size()) return std::nullopt;
-    if (std::isinf(hodnota)) return std::nullopt;
-    return hodnota;
+    // No text with a bar is of the number's grammar, so a fraction is looked
+    // for only where the plain reading has failed.
+    if (!zapis) return JeZlomok(text) ? PrevodZlomku(text, separator) : std::nullopt;
+    return Hodnota<double>(*zapis);
 }
 
 bool PatriDoModulo(int p, double x) {
@@ -287,18 +262,31 @@ TZvysok CitajZvysok(std::string_view text, double precitane, char32_t separator,
     const std::optional<TZapisZlomku> zlomok = RozoberZlomok(text, separator);
     if (!zlomok) return {TStavZvysku::Nepatri, precitane};
 
-    // P from its digits, exactly: whole when no non-zero digit stands after
-    // the point that its exponent sets; its residue is that of the digits up
-    // to the last non-zero one, times the power of ten that follows them.
+    // P from its digits, exactly: P = D x 10^e for the digits D of its
+    // integer and fractional parts. It is whole when the zeros that end D make
+    // up for a negative e; its residue is that of D without those zeros, times
+    // the power of ten that is left.
     const TZapisCisla& citatel = zlomok->Citatel;
-    const TCislice c = Cislice(citatel);
+    int zvysokD = 0;
+    std::int64_t nulNaKonci = 0;
+    bool nula = true;
+    for (const std::string_view cast : {citatel.Cela, citatel.Desatinna})
+        for (char ch : cast) {
+            if (ch == '0') {
+                ++nulNaKonci;
+                continue;
+            }
+            // The zeros before this digit belong to D.
+            for (; nulNaKonci > 0; --nulNaKonci)
+                zvysokD = zvysokD * 10 % p;
+            zvysokD = (zvysokD * 10 + (ch - '0')) % p;
+            nula = false;
+        }
     int zvysokP = 0;
-    if (!c.Nula()) {
-        const std::int64_t radPoslednej = c.RadPoslednej();
-        if (radPoslednej < 0) return {TStavZvysku::Nepatri, precitane};
-        for (std::size_t k = c.Prva; k < c.Koniec; ++k)
-            zvysokP = (zvysokP * 10 + (c[k] - '0')) % p;
-        zvysokP = static_cast<int>(static_cast<std::int64_t>(zvysokP) * MocninaModulo(10, radPoslednej, p) % p);
+    if (!nula) {
+        const std::int64_t rad = citatel.Exponent - static_cast<std::int64_t>(citatel.Desatinna.size()) + nulNaKonci;
+        if (rad < 0) return {TStavZvysku::Nepatri, precitane};
+        zvysokP = static_cast<int>(static_cast<std::int64_t>(zvysokD) * MocninaModulo(10, rad, p) % p);
         if (citatel.Zaporne) zvysokP = (p - zvysokP) % p;
     }
 
