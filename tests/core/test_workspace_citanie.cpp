@@ -1,6 +1,7 @@
 // Reading the grid into a matrix, and the key filter of the number fields.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,131 @@ TEST_F(CitanieTest, ZvyskyPrijmeLenCeleCisla0AzPMinus1) {
         EXPECT_FALSE(TForm1::PatriDoModulo(5, x)) << x;
 }
 
+TEST_F(CitanieTest, ZlomkyPrecitaAkoPodiel) {
+    Vypln(2, 3, {"1/3", "-2/7", "1,5/4", "9007199254740993/3", " 6/4 ", "-0/5"});
+    TMatica m = Vzor();
+    ASSERT_TRUE(Form.NacitajMaticu(m, true));
+    TMatica ocakavana = Vzor();
+    ocakavana(1, 1) = static_cast<double>(1.0L / 3.0L);
+    ocakavana(1, 2) = static_cast<double>(-2.0L / 7.0L);
+    ocakavana(1, 3) = 0.375;
+    ocakavana(2, 1) = 3002399751580331.0;
+    ocakavana(2, 2) = 1.5;
+    ocakavana(2, 3) = -0.0;
+    EXPECT_EQ(m, ocakavana);
+    EXPECT_TRUE(std::signbit(m(2, 3)));
+    EXPECT_TRUE(Platforma.Udalosti.empty());
+}
+
+TEST_F(CitanieTest, ZlomkyModuloSuZvyskyPKratQInverzne) {
+    const struct {
+        int P;
+        const char* Text;
+        double Zvysok;
+    } pripady[] = {
+        // modulo 5: 2⁻¹ = 3, 3⁻¹ = 2, 4⁻¹ = 4
+        {5, "1/2", 3},
+        {5, "2/3", 4},
+        {5, "-1/2", 2},
+        {5, "5/3", 0},
+        {5, "7/4", 3},
+        {5, "0/3", 0},
+        {5, "-0/7", 0},
+        {5, "10E-1/2", 3},   // P = 1
+        {5, "1,20E1/2", 1},  // P = 12: 2 x 3 = 6
+        {5, "2E1/3", 0},     // P = 20
+        {5, "4/0006", 4},    // 6 is 1
+        {7, "-12,5E1/3", 5}, // -125 is 1, and 3⁻¹ = 5
+        {97, "1/96", 96},    // 96 is -1
+        {2, "1/3", 1},
+        {2, "3/1", 1},
+        {3, "1/2", 2},
+        // a plain number is the residue it is, as before
+        {5, "4", 4},
+        {5, "4,0", 4},
+    };
+    for (const auto& c : pripady) {
+        Platforma.Udalosti.clear();
+        Form.CheckBox1.Checked = true;
+        Form.UpDown4.Position = c.P;
+        Vypln(1, 2, {c.Text, "1"});
+        TMatica m{};
+        ASSERT_TRUE(Form.NacitajMaticu(m, true)) << c.Text << " mod " << c.P;
+        EXPECT_EQ(m(1, 1), c.Zvysok) << c.Text << " mod " << c.P;
+        EXPECT_FALSE(std::signbit(m(1, 1))) << c.Text;
+        EXPECT_TRUE(Platforma.Udalosti.empty()) << c.Text;
+    }
+}
+
+TEST_F(CitanieTest, ZlomkyModuloOdmietnePriSvojejBunke) {
+    const std::string bezInverzie12 = "  Menovateľ zlomku v 1. riadku a 2. stĺpci je násobkom čísla 5, nemá preto "
+                                      "inverzný prvok v zadanom poli zvyškových tried (modulo).  ";
+    const std::string bezInverzie21 = "  Menovateľ zlomku v 2. riadku a 1. stĺpci je násobkom čísla 5, nemá preto "
+                                      "inverzný prvok v zadanom poli zvyškových tried (modulo).  ";
+    const struct {
+        std::vector<const char*> Texty;
+        std::string Text;
+        int Riadok, Stlpec;
+    } pripady[] = {
+        // P must be whole
+        {{"1", "1,5/2", "1", "1"}, std::string(Texty::NepatriDoModulo), 1, 2},
+        {{"1", "1E-1/3", "1", "1"}, std::string(Texty::NepatriDoModulo), 1, 2},
+        // Q must not be a multiple of 5, though 10/5 is 2
+        {{"1", "1/10", "1", "1"}, bezInverzie12, 1, 2},
+        {{"1", "10/5", "1", "1"}, bezInverzie12, 1, 2},
+        {{"1", "1", "3/25", "1"}, bezInverzie21, 2, 1},
+        // the conversion pass first: "1/0" is no number at all
+        {{"1", "1/10", "1/0", "1"}, std::string(Texty::NespravnaHodnota), 2, 1},
+        // then the residue pass in reading order, whichever its refusal
+        {{"1", "1/10", "7", "1"}, bezInverzie12, 1, 2},
+        {{"7", "1/10", "1", "1"}, std::string(Texty::NepatriDoModulo), 1, 1},
+    };
+    for (const auto& c : pripady) {
+        Platforma.Udalosti.clear();
+        Form.CheckBox1.Checked = true; // p = 5
+        Form.StringGrid1.Col = 0;
+        Form.StringGrid1.Row = 0;
+        Vypln(2, 2, c.Texty);
+        TMatica m = Vzor();
+        EXPECT_FALSE(Form.NacitajMaticu(m, true)) << c.Text;
+        EXPECT_EQ(m, Vzor()) << c.Text;
+        EXPECT_EQ(Form.StringGrid1.Row, c.Riadok - 1) << c.Text;
+        EXPECT_EQ(Form.StringGrid1.Col, c.Stlpec - 1) << c.Text;
+        EXPECT_EQ(Platforma.Udalosti, (std::vector<std::string>{Varovanie(c.Text), testy::Fokus("StringGrid1")}))
+            << c.Text;
+    }
+}
+
+TEST(CitajZvysok, CitatelSaCitaPresnePoCisliciach) {
+    const struct {
+        std::string Text;
+        int P;
+        TStavZvysku Stav;
+        double Hodnota;
+    } pripady[] = {
+        // 10 is -1 modulo 11, so 10^30 is 1; 7⁻¹ = 8
+        {"1E30/7", 11, TStavZvysku::Zvysok, 8},
+        {"1E30/7", 7, TStavZvysku::BezInverzie, 0},
+        // a hundred nines are 10^100 - 1, which is 0 modulo 11 only for an even count: 100 is even
+        {std::string(100, '9') + "/1", 11, TStavZvysku::Zvysok, 0},
+        {"1,000000000000000000001/1", 5, TStavZvysku::Nepatri, 0},
+        {"123,45E2/1", 97, TStavZvysku::Zvysok, 26}, // 12345 = 127 x 97 + 26
+        {"-1/1", 97, TStavZvysku::Zvysok, 96},
+    };
+    for (const auto& c : pripady) {
+        const TZvysok z = CitajZvysok(c.Text, 0.0, U',', c.P);
+        EXPECT_EQ(z.Stav, c.Stav) << c.Text << " mod " << c.P;
+        if (c.Stav == TStavZvysku::Zvysok) {
+            EXPECT_EQ(z.Hodnota, c.Hodnota) << c.Text << " mod " << c.P;
+        }
+    }
+    // A plain number keeps the value read, and is a residue when it is one.
+    EXPECT_EQ(CitajZvysok("4", 4.0, U',', 5).Stav, TStavZvysku::Zvysok);
+    EXPECT_EQ(CitajZvysok("4", 4.0, U',', 5).Hodnota, 4.0);
+    EXPECT_EQ(CitajZvysok("5", 5.0, U',', 5).Stav, TStavZvysku::Nepatri);
+    EXPECT_EQ(CitajZvysok("2,5", 2.5, U',', 5).Stav, TStavZvysku::Nepatri);
+}
+
 TEST_F(CitanieTest, BezSpravPosunieLenAktualnuBunku) {
     Vypln(2, 2, {"1", "2", "3", "x"});
     Form.Focus = "EditKonst";
@@ -173,6 +299,23 @@ TEST_F(CitanieTest, FilterKlucovVMriezke) {
         {U'1', "1234567", U'1'},
         {U'1', "1234567ľ", 0},
         {U'1', "ľščťžýá", U'1'},
+        // The bar of a fraction: once, after a digit, outside an exponent.
+        {U'/', "1", U'/'},
+        {U'/', "-1,5", U'/'},
+        {U'/', "1234567", U'/'},
+        {U'/', "-", 0},
+        {U'/', ",", 0},
+        {U'/', "-,", 0},
+        {U'/', "1/3", 0},
+        {U'/', "1/", 0},
+        {U'/', "1E2", 0},
+        {U'/', "1e-2", 0},
+        {U'/', "12345678", 0},
+        {U'3', "1/", U'3'},
+        {U'0', "1/", U'0'},
+        {U'-', "1/3", U'-'},
+        {8, "1/3", 8},
+        {U'1', "123456/7", 0},
     };
     for (const auto& c : pripady) {
         Form.StringGrid1.Col = 2;

@@ -42,6 +42,33 @@ TEST(Zlomok, PresnaHodnotaTextu) {
     EXPECT_EQ(TextZlomku(*PresnaHodnota("1e300", U',')), "1" + std::string(300, '0'));
 }
 
+TEST(Zlomok, PresnaHodnotaZlomku) {
+    struct Pripad {
+        const char* Text;
+        const char* Zlomok; // nullptr: the reading refuses it
+    };
+    const Pripad pripady[] = {
+        {"1/3", "1/3"},     {"-2/7", "-2/7"},       {"1,5/4", "3/8"},   {"6/4", "3/2"},    {"+6/4", "3/2"},
+        {"1E2/3", "100/3"}, {"-0/5", "0"},          {"1/003", "1/3"},   {" 1/3 ", "1/3"},  {"0,1/10", "1/100"},
+        {",5/2", "1/4"},    {"-2,5E-1/3", "-1/12"}, {"7/1", "7"},       {"1/0", nullptr},  {"1/00", nullptr},
+        {"/3", nullptr},    {"1//3", nullptr},      {"1/3/4", nullptr}, {"1 /3", nullptr}, {"1/ 3", nullptr},
+        {"1/-3", nullptr},  {"1/3,0", nullptr},     {"1/", nullptr},    {"-/3", nullptr},  {"1/3e2", nullptr},
+    };
+    for (const auto& p : pripady) {
+        const auto q = PresnaHodnota(p.Text, U',');
+        if (!p.Zlomok) {
+            EXPECT_FALSE(q) << p.Text;
+            continue;
+        }
+        ASSERT_TRUE(q) << p.Text;
+        EXPECT_EQ(TextZlomku(*q), p.Zlomok) << p.Text;
+    }
+    EXPECT_EQ(TextZlomku(*PresnaHodnota("1.5/4", U'.')), "3/8");
+    // A denominator of any length stays exact.
+    EXPECT_EQ(TextZlomku(*PresnaHodnota("1/" + std::string(40, '3'), U',')), "1/" + std::string(40, '3'));
+    EXPECT_EQ(TextZlomku(*PresnaHodnota("2/" + std::string(40, '2'), U',')), "1/" + std::string(40, '1'));
+}
+
 TEST(Zlomok, HodnotaRealnehoCislaJePresna) {
     EXPECT_EQ(TextZlomku(PresnaHodnota(0.1)), "3602879701896397/36028797018963968");
     EXPECT_EQ(TextZlomku(PresnaHodnota(-0.0)), "0");
