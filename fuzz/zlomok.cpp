@@ -21,22 +21,15 @@
 #include <string_view>
 
 #include "Oracle.h"
+#include "Player.h"
 #include "workspace/Form1.h"
 #include "zaklad/Zlomok.h"
 
 namespace {
 
-class Silent : public zorvik::IPlatforma {
-public:
-    void MessageBox(zorvik::Ikona, std::string_view, std::string_view) override {}
-    void Beep() override {}
-    void Focus(std::string_view) override {}
-    void OpenUrl(std::string_view) override {}
-    void ProcessMessages() override {}
-};
-
+// The key filter shows no box; the driver's recorder stands in for the desktop.
 zorvik::TForm1& Form() {
-    static Silent platform;
+    static driver::Recorder platform(stderr);
     static zorvik::TForm1 form(platform);
     return form;
 }

@@ -53,25 +53,43 @@ TEST_F(CitanieTest, PrecitaBlokANechaZvysok) {
 }
 
 TEST_F(CitanieTest, HlasiPrvuChybnuBunkuPodlaPoradiaPrechodov) {
+    auto S = [](std::string_view text) { return std::string(text); };
+    // A fraction modulo 5 whose denominator has no inverse there.
+    auto bezInverzie = [](int r, int c) {
+        return "  Menovateľ zlomku v " + std::to_string(r) + ". riadku a " + std::to_string(c) +
+               ". stĺpci je násobkom čísla 5, nemá preto inverzný prvok v zadanom poli zvyškových tried (modulo).  ";
+    };
     const struct {
         int Riadky, Stlpce;
         std::vector<const char*> Texty;
         bool Zvysky;
-        std::string_view Text;
+        std::string Text;
         int Riadok, Stlpec; // 1-based cell reported
     } pripady[] = {
         // Empty cells at (1, 5) and (2, 1): the first in reading order.
-        {2, 5, {"1", "2", "3", "4", nullptr, nullptr, "2", "3", "4", "5"}, false, Texty::NevyplnenaMatica, 1, 5},
+        {2, 5, {"1", "2", "3", "4", nullptr, nullptr, "2", "3", "4", "5"}, false, S(Texty::NevyplnenaMatica), 1, 5},
         // An invalid text before an empty cell: completeness is checked first.
-        {2, 2, {"1", "x", "3", nullptr}, false, Texty::NevyplnenaMatica, 2, 2},
-        {2, 2, {"1", "1-2", "--3", "4"}, false, Texty::NespravnaHodnota, 1, 2},
-        {2, 2, {"1", "2", "3", "3,5-"}, false, Texty::NespravnaHodnota, 2, 2},
+        {2, 2, {"1", "x", "3", nullptr}, false, S(Texty::NevyplnenaMatica), 2, 2},
+        {2, 2, {"1", "1-2", "--3", "4"}, false, S(Texty::NespravnaHodnota), 1, 2},
+        {2, 2, {"1", "2", "3", "3,5-"}, false, S(Texty::NespravnaHodnota), 2, 2},
         // A text that is no number is reported before a value outside the residues.
-        {2, 2, {"7", "1", "a", "1"}, true, Texty::NespravnaHodnota, 2, 1},
-        {1, 3, {"0", "4", "5"}, true, Texty::NepatriDoModulo, 1, 3},
-        {1, 3, {"0", "-1", "4"}, true, Texty::NepatriDoModulo, 1, 2},
-        {1, 3, {"2,5", "-1", "4"}, true, Texty::NepatriDoModulo, 1, 1},
-        {1, 2, {"1e300", "1"}, true, Texty::NepatriDoModulo, 1, 1},
+        {2, 2, {"7", "1", "a", "1"}, true, S(Texty::NespravnaHodnota), 2, 1},
+        {1, 3, {"0", "4", "5"}, true, S(Texty::NepatriDoModulo), 1, 3},
+        {1, 3, {"0", "-1", "4"}, true, S(Texty::NepatriDoModulo), 1, 2},
+        {1, 3, {"2,5", "-1", "4"}, true, S(Texty::NepatriDoModulo), 1, 1},
+        {1, 2, {"1e300", "1"}, true, S(Texty::NepatriDoModulo), 1, 1},
+        // Fractions: malformed ones fail the conversion pass; modulo 5 P must
+        // be whole and Q no multiple of 5 (though 10/5 is 2), in reading order.
+        {1, 3, {"1", "1/0", "1/10"}, false, S(Texty::NespravnaHodnota), 1, 2},
+        {1, 3, {"1/3", "1", "1//3"}, false, S(Texty::NespravnaHodnota), 1, 3},
+        {2, 2, {"1", "1,5/2", "1", "1"}, true, S(Texty::NepatriDoModulo), 1, 2},
+        {2, 2, {"1", "1E-1/3", "1", "1"}, true, S(Texty::NepatriDoModulo), 1, 2},
+        {2, 2, {"1", "1/10", "1", "1"}, true, bezInverzie(1, 2), 1, 2},
+        {2, 2, {"1", "10/5", "1", "1"}, true, bezInverzie(1, 2), 1, 2},
+        {2, 2, {"1", "1", "3/25", "1"}, true, bezInverzie(2, 1), 2, 1},
+        {2, 2, {"1", "1/10", "1/0", "1"}, true, S(Texty::NespravnaHodnota), 2, 1},
+        {2, 2, {"1", "1/10", "7", "1"}, true, bezInverzie(1, 2), 1, 2},
+        {2, 2, {"7", "1/10", "1", "1"}, true, S(Texty::NepatriDoModulo), 1, 1},
     };
     for (const auto& c : pripady) {
         Platforma.Udalosti.clear();
@@ -157,45 +175,6 @@ TEST_F(CitanieTest, ZlomkyModuloSuZvyskyPKratQInverzne) {
         EXPECT_EQ(m(1, 1), c.Zvysok) << c.Text << " mod " << c.P;
         EXPECT_FALSE(std::signbit(m(1, 1))) << c.Text;
         EXPECT_TRUE(Platforma.Udalosti.empty()) << c.Text;
-    }
-}
-
-TEST_F(CitanieTest, ZlomkyModuloOdmietnePriSvojejBunke) {
-    const std::string bezInverzie12 = "  Menovateľ zlomku v 1. riadku a 2. stĺpci je násobkom čísla 5, nemá preto "
-                                      "inverzný prvok v zadanom poli zvyškových tried (modulo).  ";
-    const std::string bezInverzie21 = "  Menovateľ zlomku v 2. riadku a 1. stĺpci je násobkom čísla 5, nemá preto "
-                                      "inverzný prvok v zadanom poli zvyškových tried (modulo).  ";
-    const struct {
-        std::vector<const char*> Texty;
-        std::string Text;
-        int Riadok, Stlpec;
-    } pripady[] = {
-        // P must be whole
-        {{"1", "1,5/2", "1", "1"}, std::string(Texty::NepatriDoModulo), 1, 2},
-        {{"1", "1E-1/3", "1", "1"}, std::string(Texty::NepatriDoModulo), 1, 2},
-        // Q must not be a multiple of 5, though 10/5 is 2
-        {{"1", "1/10", "1", "1"}, bezInverzie12, 1, 2},
-        {{"1", "10/5", "1", "1"}, bezInverzie12, 1, 2},
-        {{"1", "1", "3/25", "1"}, bezInverzie21, 2, 1},
-        // the conversion pass first: "1/0" is no number at all
-        {{"1", "1/10", "1/0", "1"}, std::string(Texty::NespravnaHodnota), 2, 1},
-        // then the residue pass in reading order, whichever its refusal
-        {{"1", "1/10", "7", "1"}, bezInverzie12, 1, 2},
-        {{"7", "1/10", "1", "1"}, std::string(Texty::NepatriDoModulo), 1, 1},
-    };
-    for (const auto& c : pripady) {
-        Platforma.Udalosti.clear();
-        Form.CheckBox1.Checked = true; // p = 5
-        Form.StringGrid1.Col = 0;
-        Form.StringGrid1.Row = 0;
-        Vypln(2, 2, c.Texty);
-        TMatica m = Vzor();
-        EXPECT_FALSE(Form.NacitajMaticu(m, true)) << c.Text;
-        EXPECT_EQ(m, Vzor()) << c.Text;
-        EXPECT_EQ(Form.StringGrid1.Row, c.Riadok - 1) << c.Text;
-        EXPECT_EQ(Form.StringGrid1.Col, c.Stlpec - 1) << c.Text;
-        EXPECT_EQ(Platforma.Udalosti, (std::vector<std::string>{Varovanie(c.Text), testy::Fokus("StringGrid1")}))
-            << c.Text;
     }
 }
 
