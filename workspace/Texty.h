@@ -1,6 +1,6 @@
-// The main window's own texts: reading the grid (and k and X, which it reads
-// as it reads a cell), the boxes of the engine's
-// operations, arithmetic faults. The step log's lines are in sentences/Vety.cpp.
+// The main window's own texts: reading the grid (and k and X, read as a cell
+// is), the boxes of the engine's operations, arithmetic faults. The step log's
+// lines are in sentences/Vety.cpp.
 #pragma once
 
 #include <string_view>
