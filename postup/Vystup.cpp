@@ -246,17 +246,13 @@ std::string VetaLatex(std::string_view s) {
     return out + Latex(s.substr(text));
 }
 
-// A line of the conclusion: its unknowns and parameters with their subscript
-// digits ("x₁", "t₂"), the dot of a product and a power are mathematics; the
-// rest is a sentence.
+// A line of the conclusion. A formula ("x₁ = 1 - 2·t₁, x₃ = 1", "x = (1, 0) +
+// t₁·(2, 1)") is set as mathematics whole: the subscript digits of the
+// unknowns and parameters, the dot of a product, fractions, a power. In a
+// sentence only those symbols are mathematics.
 std::string ZaverLatex(std::string_view s) {
     static constexpr std::string_view Index = "\xE2\x82", Bodka = "\xC2\xB7";
-    std::string out;
-    std::size_t text = 0;
-    const auto pridaj = [&](std::size_t po, const std::string& matematika) {
-        out += VetaLatex(s.substr(text, po - text)) + "$" + matematika + "$";
-    };
-    for (std::size_t i = 0; i < s.size();) {
+    const auto symbol = [&](std::size_t i, std::string& out) -> std::size_t {
         if ((s[i] == 'x' || s[i] == 't') && s.substr(i + 1).starts_with(Index)) {
             std::string cislice;
             std::size_t j = i + 1;
@@ -264,16 +260,51 @@ std::string ZaverLatex(std::string_view s) {
                 cislice += static_cast<char>('0' + (static_cast<unsigned char>(s[j + 2]) - 0x80));
                 j += 3;
             }
-            pridaj(i, std::string(1, s[i]) + "_{" + cislice + "}");
-            text = i = j;
-        } else if (s.substr(i).starts_with(Bodka)) {
-            pridaj(i, "\\cdot");
-            text = i = i + Bodka.size();
-        } else if (s[i] == '^') {
+            out += std::string(1, s[i]) + "_{" + cislice + "}";
+            return j;
+        }
+        if (s.substr(i).starts_with(Bodka)) {
+            out += "\\cdot ";
+            return i + Bodka.size();
+        }
+        if (s[i] == '^') {
             std::size_t j = i + 1;
             while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
                 ++j;
-            pridaj(i, "^{" + std::string(s.substr(i + 1, j - i - 1)) + "}");
+            out += "^{" + std::string(s.substr(i + 1, j - i - 1)) + "}";
+            return j;
+        }
+        return i;
+    };
+    if (s.starts_with("x =") || (s.starts_with("x") && s.substr(1).starts_with(Index))) {
+        std::string out = "$";
+        int zatvorky = 0;
+        for (std::size_t i = 0; i < s.size();) {
+            if (const std::size_t j = symbol(i, out); j != i) {
+                i = j;
+            } else if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+                std::size_t j = i;
+                while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '/'))
+                    ++j;
+                out += CisloLatex(s.substr(i, j - i));
+                i = j;
+            } else if (s[i] == ',' && zatvorky == 0) {
+                // Between equations.
+                out += ",\\quad ";
+                i += s.substr(i + 1).starts_with(' ') ? 2 : 1;
+            } else {
+                zatvorky += s[i] == '(' ? 1 : s[i] == ')' ? -1 : 0;
+                out += s[i++];
+            }
+        }
+        return out + "$";
+    }
+    std::string out;
+    std::size_t text = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::string matematika;
+        if (const std::size_t j = symbol(i, matematika); j != i) {
+            out += VetaLatex(s.substr(text, i - text)) + "$" + matematika + "$";
             text = i = j;
         } else {
             ++i;
