@@ -4,6 +4,7 @@
 // It is a plain model: the window, the driver and the exports render it.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,11 +59,13 @@ struct TZaverPostupu {
 
 struct TPostup {
     bool Zvysky = false;
-    std::vector<TPolozkaPostupu> Kroky;
+    // A deque: entries added at the end leave those before in place, so that
+    // a view of the report keeps its hold on them while the log grows.
+    std::deque<TPolozkaPostupu> Kroky;
     // After GEM, JEM or the inverse, the report's own steps that finish the
     // reduction exactly (Gauss-Jordan to the reduced row echelon form), when
     // the program's result is not in that form yet.
-    std::vector<TPolozkaPostupu> Pokracovanie;
+    std::deque<TPolozkaPostupu> Pokracovanie;
     std::optional<TZaverPostupu> Zaver;
     // Where the exact procedure ends elsewhere than the rounded one: what it
     // concludes, and the matrix it ends with.

@@ -413,11 +413,14 @@ std::string_view BezOdsadenia(std::string_view s) {
     return s;
 }
 
-std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky) {
+std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky, std::size_t odKroku) {
     using D = TCastPostupu::TDruh;
     std::vector<TCastPostupu> out;
-    out.reserve(p.Kroky.size() * 3 + 2);
-    bool zlomkyKoncia = false;
+    out.reserve((p.Kroky.size() - std::min(odKroku, p.Kroky.size())) * 3 + 2);
+    // Whether the entries before have said already that the fractions end.
+    bool zlomkyKoncia =
+        std::any_of(p.Kroky.begin(), p.Kroky.begin() + static_cast<std::ptrdiff_t>(std::min(odKroku, p.Kroky.size())),
+                    [](const TPolozkaPostupu& e) { return !e.Zlomky; });
     const auto krok = [&](const TPolozkaPostupu& e) {
         const bool sZlomkami = zlomky && e.Zlomky;
         for (const auto& riadok : sZlomkami ? e.LogZlomky : e.Log)
@@ -426,7 +429,8 @@ std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky) {
         if (e.Poznamka) out.push_back({D::Poznamka, *e.Poznamka});
         out.back().KoniecKroku = true;
     };
-    for (const auto& e : p.Kroky) {
+    for (std::size_t i = odKroku; i < p.Kroky.size(); ++i) {
+        const auto& e = p.Kroky[i];
         if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
             out.push_back({D::BezZlomkov, T::BezZlomkov});
             zlomkyKoncia = true;

@@ -34,8 +34,10 @@ struct TCastPostupu {
     const TZaverPostupu* Zaver = nullptr; // for the conclusion
 };
 
-// With zlomky, the fractions while they last; the parts point into p.
-std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky);
+// With zlomky, the fractions while they last; the parts point into p. From
+// the entry odKroku on (the parts of the entries before it are those of
+// before), and then the end of the report.
+std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky, std::size_t odKroku = 0);
 
 // A fraction text too long to read in a matrix is cut: each long numerator or
 // denominator keeps its first and last digits around an ellipsis. Shorter

@@ -285,7 +285,7 @@ double NaReal(const TZlomok& q) {
 // values, also as fractions).
 template <class P, class F> class TKrokyPokracovania final : public IKrokyT<P> {
 public:
-    TKrokyPokracovania(std::vector<TPolozkaPostupu>& polozky, F desatinne, char32_t oddelovac, int ciara)
+    TKrokyPokracovania(std::deque<TPolozkaPostupu>& polozky, F desatinne, char32_t oddelovac, int ciara)
         : Polozky(polozky), Desatinne(desatinne), Oddelovac(oddelovac), Ciara(ciara) {}
 
     void Krok(const TKrokT<P>& k) override {
@@ -331,7 +331,7 @@ public:
     }
 
 private:
-    std::vector<TPolozkaPostupu>& Polozky;
+    std::deque<TPolozkaPostupu>& Polozky;
     F Desatinne;
     char32_t Oddelovac;
     int Ciara;
@@ -634,8 +634,10 @@ const TPostup& TZostavovac::Postup(const TZberPostupu& zber, char32_t separator)
     const bool pridat = zber.Zaciatky() == Zaciatky && separator == Oddelovac && kroky.size() >= Zaznamov &&
                         (kroky.size() == Zaznamov || kroky[Zaznamov].NovyUsek) && Zaznamov > 0;
     if (pridat) {
+        Od = P.Kroky.size();
         Pridaj(P, kroky, Zaznamov, separator);
     } else {
+        Od = 0;
         P = ZostavPostup(zber, separator);
     }
     Zaciatky = zber.Zaciatky();

@@ -21,9 +21,13 @@ TPostup ZostavPostup(const TZberPostupu& zber, char32_t separator);
 class TZostavovac {
 public:
     const TPostup& Postup(const TZberPostupu& zber, char32_t separator);
+    // The first entry that the last call added; the entries before it are
+    // those of before, in place. 0 when the report was built anew.
+    std::size_t PridaneOd() const { return Od; }
 
 private:
     TPostup P;
+    std::size_t Od = 0;
     std::uint64_t Zaciatky = ~std::uint64_t{0};
     std::size_t Zaznamov = 0;
     char32_t Oddelovac = 0;

@@ -183,21 +183,38 @@ void TPohladPostupu::changeEvent(QEvent* event) {
     if (event) Rozloz();
 }
 
-void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) {
+void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun, std::size_t pridaneOd) {
     // What a screen reader had, to tell it what the new report replaced; only
     // as it was made, for the parts point into a report that may be gone.
     const bool citac = QAccessible::isActive();
     const QString predtym = citac && CitackaPlatna ? Citacka : QString();
     CitackaPlatna = false;
-    Casti.clear();
-    NajsirsiaMatica = 0;
+    // The same report with entries added: the parts of the entries before
+    // stay, measured and laid out; the rest is made anew.
+    const bool pridane = p && p == Zobrazeny && zlomky == ZobrazeneZlomky && pridaneOd > 0 &&
+                         pridaneOd == ZobrazenychKrokov && pridaneOd <= p->Kroky.size();
+    std::size_t od = 0;
+    if (pridane) {
+        while (od < Casti.size() && Casti[od].Krok < pridaneOd)
+            ++od;
+        Casti.erase(Casti.begin() + static_cast<std::ptrdiff_t>(od), Casti.end());
+    } else {
+        Casti.clear();
+        NajsirsiaMatica = 0;
+    }
+    Zobrazeny = p;
+    ZobrazeneZlomky = zlomky;
+    ZobrazenychKrokov = p ? p->Kroky.size() : 0;
     // A long session meets ever new numbers: the kept widths stay bounded.
     if (Predpripravene.size() > 20000) Predpripravene.clear();
     if (SirkyViet.size() > 5000) SirkyViet.clear();
     if (p && !p->Kroky.empty()) {
-        for (const auto& z : zorvik::CastiPostupu(*p, zlomky)) {
+        std::size_t krok = pridane ? pridaneOd : 0;
+        for (const auto& z : zorvik::CastiPostupu(*p, zlomky, pridane ? pridaneOd : 0)) {
             Cast c;
             c.Zdroj = z;
+            c.Krok = krok < p->Kroky.size() ? krok : SIZE_MAX;
+            if (z.KoniecKroku && krok < p->Kroky.size()) ++krok;
             if (z.Druh == D::Riesenie) {
                 QStringList riadky;
                 for (const auto& r : z.Zaver->Riadky)
@@ -214,7 +231,7 @@ void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) 
         c.Text = Q(zorvik::TextyPostupu::Prazdny);
         Casti.push_back(std::move(c));
     }
-    Rozloz();
+    Rozloz(od);
     if (posun == Posun::Zaciatok) {
         verticalScrollBar()->setValue(0);
         horizontalScrollBar()->setValue(0);
@@ -257,12 +274,14 @@ QFont TPohladPostupu::PismoCasti(const Cast& c) const {
 // Where every part stands: a line's height from its width (remembered), a
 // matrix's from its rows, and the columns of every matrix for the width of
 // the whole; nothing is drawn here.
-void TPohladPostupu::Rozloz() {
+void TPohladPostupu::Rozloz(std::size_t od) {
     const int sirka = std::max(40, viewport()->width() - 2 * OkrajDokumentu);
     const QFontMetrics bezne(font());
     const int riadok = VyskaRiadkuMatice();
-    int y = OkrajDokumentu;
-    for (auto& c : Casti) {
+    if (od == 0) NajsirsiaMatica = 0;
+    int y = od > 0 && od <= Casti.size() ? Casti[od - 1].Y + Casti[od - 1].Vyska : OkrajDokumentu;
+    for (std::size_t i = od; i < Casti.size(); ++i) {
+        Cast& c = Casti[i];
         c.Y = y;
         if (c.Zdroj.Druh == D::Matica) {
             const auto riadkov = static_cast<int>(c.Zdroj.Matica->size());

@@ -6,6 +6,8 @@
 // drawn.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,7 +30,9 @@ public:
     enum class Posun { Zaciatok, Koniec, Ponechat };
     // Shows p, which the caller keeps unchanged until the next call; nullptr or
     // a report with no step shows the empty text. posun: where the view goes.
-    void Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun);
+    // pridaneOd: p is the report shown before with the entries from this one
+    // on added (the entries before it in place); their parts are kept.
+    void Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun, std::size_t pridaneOd = 0);
 
     // What the view shows, as plain text in its order: the lines, and each
     // matrix row by row with its cells as they are drawn.
@@ -68,6 +72,9 @@ protected:
 private:
     struct Cast {
         zorvik::TCastPostupu Zdroj;
+        // The report's entry the part belongs to; the parts after the steps
+        // (the exact end, the continuation, the conclusion) have none.
+        std::size_t Krok = SIZE_MAX;
         QString Text; // a line, or the empty text
         int Y = 0, Vyska = 0;
         // A matrix, once it has been measured: its cells' texts as drawn, the
@@ -77,7 +84,8 @@ private:
         mutable int Sirka = 0;
     };
 
-    void Rozloz();
+    // Lays out the parts from od on; those before stand where they stood.
+    void Rozloz(std::size_t od = 0);
     void NastavPosuvniky();
     void Zmeraj(const Cast& c) const;
     const QStaticText& Cislo(const QString& text) const;
@@ -90,6 +98,10 @@ private:
     std::optional<std::pair<int, int>> BunkaNa(const Cast& c, QPoint bod) const;
 
     void ZostavTextCitacky() const;
+    // What was shown last: the report, whether with fractions, its entries.
+    const zorvik::TPostup* Zobrazeny = nullptr;
+    bool ZobrazeneZlomky = false;
+    std::size_t ZobrazenychKrokov = 0;
     QRect MiestoRiadku(std::size_t cast, int riadok) const;
 
     std::vector<Cast> Casti;

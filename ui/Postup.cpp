@@ -135,13 +135,16 @@ void TPostup::Obnov() {
     Revizia = M.Postup.Revizia();
     Vymazani = log.Clears();
     Riadkov = log.Count();
-    Aktualny = M.PostupLogu();
+    // The model keeps the report; a growing one is only added to.
+    Aktualny = &M.PostupLogu();
     // Residues have no fractions to show.
-    Zlomky->setEnabled(!Aktualny.Zvysky);
-    Zobraz(narastol ? TPohladPostupu::Posun::Koniec : TPohladPostupu::Posun::Zaciatok);
+    Zlomky->setEnabled(!Aktualny->Zvysky);
+    Zobraz(narastol ? TPohladPostupu::Posun::Koniec : TPohladPostupu::Posun::Zaciatok, M.PostupPridanyOd());
 }
 
-void TPostup::Zobraz(TPohladPostupu::Posun posun) { Obsah->Nastav(&Aktualny, Zlomky->isChecked(), posun); }
+void TPostup::Zobraz(TPohladPostupu::Posun posun, std::size_t pridaneOd) {
+    Obsah->Nastav(Aktualny, Zlomky->isChecked(), posun, pridaneOd);
+}
 
 namespace {
 
@@ -243,9 +246,9 @@ std::unique_ptr<QTextDocument> TPostup::Dokument(QPagedPaintDevice& zariadenie) 
     d->documentLayout()->setPaintDevice(&zariadenie);
     const QFontMetricsF pismo(d->defaultFont(), &zariadenie);
     d->setPageSize(QSizeF(zariadenie.width(), zariadenie.height() - 2 * pismo.lineSpacing()));
-    d->setHtml(Q(PostupAkoHtml(Aktualny, Zlomky->isChecked())));
+    d->setHtml(Q(PostupAkoHtml(*Aktualny, Zlomky->isChecked())));
     ZmensiSiroke(*d);
-    KrokyNaStranu(*d, CastiPostupu(Aktualny, Zlomky->isChecked()));
+    KrokyNaStranu(*d, CastiPostupu(*Aktualny, Zlomky->isChecked()));
     return d;
 }
 
@@ -280,18 +283,18 @@ void TPostup::Tlac(QPagedPaintDevice& zariadenie) const {
 
 void TPostup::Kopiruj() const {
     auto* data = new QMimeData;
-    data->setText(Q(PostupAkoText(Aktualny, Zlomky->isChecked())));
-    data->setHtml(Q(PostupAkoHtml(Aktualny, Zlomky->isChecked())));
+    data->setText(Q(PostupAkoText(*Aktualny, Zlomky->isChecked())));
+    data->setHtml(Q(PostupAkoHtml(*Aktualny, Zlomky->isChecked())));
     QApplication::clipboard()->setMimeData(data);
 }
 
 void TPostup::KopirujLatex() const {
-    QApplication::clipboard()->setText(Q(PostupAkoLatex(Aktualny, Zlomky->isChecked())));
+    QApplication::clipboard()->setText(Q(PostupAkoLatex(*Aktualny, Zlomky->isChecked())));
 }
 
 // Written by the platform as the matrix files are: replaced whole or not at all.
 bool TPostup::UlozHtml(const QString& path) const {
-    return M.Platforma.ZapisSubor(path.toStdString(), PostupAkoHtml(Aktualny, Zlomky->isChecked()));
+    return M.Platforma.ZapisSubor(path.toStdString(), PostupAkoHtml(*Aktualny, Zlomky->isChecked()));
 }
 
 bool TPostup::UlozPdf(const QString& path) const {

@@ -31,7 +31,7 @@ public:
 
     // Rebuilds the report when the log or the steps have changed since.
     void Obnov();
-    const zorvik::TPostup& Postup() const { return Aktualny; }
+    const zorvik::TPostup& Postup() const { return *Aktualny; }
 
     void Kopiruj() const;
     void KopirujLatex() const;
@@ -43,13 +43,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Zobraz(TPohladPostupu::Posun posun);
+    void Zobraz(TPohladPostupu::Posun posun, std::size_t pridaneOd = 0);
     // The report as a rich-text document laid out for the pages of a printer
     // or a PDF, and printed there page by page with the pages' numbers.
     std::unique_ptr<QTextDocument> Dokument(QPagedPaintDevice& zariadenie) const;
     void Tlac(QPagedPaintDevice& zariadenie) const;
     zorvik::TForm1& M;
-    zorvik::TPostup Aktualny;
+    // The model's report of what the log shows, as it was when last shown.
+    const zorvik::TPostup* Aktualny = &Prazdny;
+    zorvik::TPostup Prazdny;
     std::uint64_t Revizia = ~std::uint64_t{0}, Vymazani = 0;
     std::size_t Riadkov = 0;
 };

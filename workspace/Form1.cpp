@@ -183,7 +183,10 @@ void TZapisDoLogu::Krok(const TKrok& krok) {
 }
 
 const TPostup& TForm1::PostupLogu() {
-    if (!Postup.Zobrazuje(ListBox1.Clears())) return Prazdny;
+    if (!Postup.Zobrazuje(ListBox1.Clears())) {
+        Zostavovac = {};
+        return Prazdny;
+    }
     return Zostavovac.Postup(Postup, Oddelovac);
 }
 

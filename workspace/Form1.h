@@ -80,6 +80,9 @@ public:
     // The step report of what the step log shows now (empty when it shows no
     // procedure), built from what Postup keeps.
     const TPostup& PostupLogu();
+    // The first entry of that report which its last building added; the
+    // entries before it stayed in place. 0 when it was built anew.
+    std::size_t PostupPridanyOd() const { return Zostavovac.PridaneOd(); }
 
     // ---- workspace ----------------------------------------------------------
     int PocetRiadkov = 4; // 1..7

@@ -1,6 +1,6 @@
-// The engine tests' fixture: a routine over a matrix set from rows, with a sink
-// that keeps the sentences of its steps; and the main window's model on the
-// recorder, which watches its grid, for the handlers.
+// The engine tests' fixtures: a routine over a matrix set from rows, with a
+// sink that keeps the sentences of its steps; and the main window's model on
+// the recorder, which watches its grid, for the handlers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,15 +29,12 @@ struct ZapisVet : IKroky {
     }
 };
 
+// A routine over a matrix of its own: no window in sight.
 struct Motor : ::testing::Test {
-    testy::Zapisovac Zaznam;
-    TForm1 F{Zaznam};
     ZapisVet Zapis;
     TMatica M{};
     std::optional<TUprava<TRealna>> Realna;
     std::optional<TUprava<TZvyskova>> Zvyskova;
-
-    Motor() { Zaznam.SledovanaMriezka = &F.StringGrid1; }
 
     // The block of the routine's matrix, as if a grid had been read, and a
     // new routine over it (of the residues modulo p, when p is given).
@@ -52,8 +49,6 @@ struct Motor : ::testing::Test {
     TUprava<TRealna>& U() { return *Realna; }
     TUprava<TZvyskova>& Uz() { return *Zvyskova; }
 
-    void Napis(const testy::Grid& riadky) { testy::NapisMaticu(F, riadky); }
-
     Riadky Blok() const {
         Riadky out(static_cast<std::size_t>(Realna->Riadkov()));
         for (int r = 1; r <= Realna->Riadkov(); ++r)
@@ -64,13 +59,18 @@ struct Motor : ::testing::Test {
 
     // The sentences of the routine's steps so far.
     const std::vector<std::string>& Log() const { return Zapis.Riadky; }
+};
+
+// The main window's model on the recorder, which watches its grid: the
+// handlers around the routines.
+struct Okno : ::testing::Test {
+    testy::Zapisovac Zaznam;
+    TForm1 F{Zaznam};
+
+    Okno() { Zaznam.SledovanaMriezka = &F.StringGrid1; }
+    void Napis(const testy::Grid& riadky) { testy::NapisMaticu(F, riadky); }
     // The main window's step log.
     const std::vector<std::string>& LogOkna() const { return F.ListBox1.Items(); }
-
-    void ZapniZvysky(int p) {
-        F.CheckBox1.Checked = true;
-        F.UpDown4.Position = p;
-    }
 };
 
 } // namespace zorvik::testy_motora

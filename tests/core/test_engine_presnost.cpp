@@ -161,7 +161,11 @@ TEST_F(Presnost, JordanStopsAtAZeroPivotWithRowsBeforeScaled) {
     EXPECT_EQ(Blok(), (Riadky{{1, 2, 0.5, 0.5}, {0, 0, 3, 1}, {0, 0, 0, 1}}));
     EXPECT_EQ(Log(), (std::vector<std::string>{"", "  Riadok 1 som vynásobil číslom 0,5.",
                                                "------------------------------", "Túto maticu neviem ďalej upraviť."}));
-    // The handler then shows the matrix where it stopped.
+}
+
+using PresnostOkna = Okno;
+
+TEST_F(PresnostOkna, JordansHandlerShowsTheMatrixWhereItStopped) {
     Napis({{"2", "4", "1", "1"}, {"0", "0", "3", "1"}, {"0", "0", "0", "1"}});
     F.BtnJEMClick();
     EXPECT_EQ(F.StringGrid1.Cell(2, 0), "0,5");

@@ -5,7 +5,7 @@
 namespace zorvik::testy_motora {
 namespace {
 
-using Udalosti = Motor;
+using Udalosti = Okno;
 
 const std::string ChybaVypoctu = "box error [Chyba výpočtu] [Výpočet nemožno dokončiť: nastalo pretečenie, delenie "
                                  "nulou alebo neplatná operácia.\nMatica v mriežke zostala nezmenená.]";

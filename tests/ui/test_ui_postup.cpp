@@ -129,6 +129,13 @@ private slots:
         }
         QCOMPARE(p->Postup().Kroky.size(), std::size_t{7});
         QVERIFY(v->maximum() > 0);
+        // The view grew with each step, the steps before kept: it shows what a
+        // view of the whole report shows, and so does what a reader reads.
+        TPohladPostupu cely;
+        cely.resize(p->Obsah->size());
+        cely.Nastav(&p->Postup(), p->Zlomky->isChecked(), TPohladPostupu::Posun::Koniec);
+        QCOMPARE(p->Obsah->Text(), cely.Text());
+        QCOMPARE(p->Obsah->TextCitacky(), cely.TextCitacky());
         p->activateWindow();
         p->Obsah->setFocus();
         QTest::keyClick(p->Obsah, Qt::Key_Home);

@@ -17,7 +17,7 @@ Json Matica(const zorvik::TTextyMatice& m) {
 
 template <class T> Json AleboNull(const std::optional<T>& x) { return x ? Json(*x) : Json(nullptr); }
 
-Json Kroky(const std::vector<zorvik::TPolozkaPostupu>& polozky) {
+Json Kroky(const std::deque<zorvik::TPolozkaPostupu>& polozky) {
     Json kroky = Json::array();
     for (const auto& e : polozky) {
         Json k;
