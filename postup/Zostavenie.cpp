@@ -491,22 +491,35 @@ private:
             for (int c = 1; c <= S; ++c)
                 Q(r, c) = A(r, c).Q;
         const int h = Pokracuj<TPresna>(p, Q, R, S, n, TPresna{},
-                                        [&](const TZlomok& q) { return ReToStr(NaReal(q), 3, mod, Oddelovac); });
-        // What the rounded run concludes, finished by the same routine on its reals.
-        TMatica M = Z[Po - 1].Po;
-        TZiadneKroky nic;
-        TUprava<TRealna>(M, R, S, TRealna{}, nic).RedukovanyTvar(n);
+                                        [&](const TZlomok& q) {
+                                            // Beyond the reals' range an exact value has no decimals to show.
+                                            const double x = NaReal(q);
+                                            return std::isfinite(x) ? ReToStr(x, 3, mod, Oddelovac)
+                                                                    : SkratenyZlomok(TextZlomku(q));
+                                        });
         if (inverzna) {
             p.Zaver = ZaverInverznej(n, h, regularnaZaokruhlene);
             return;
         }
         TPresna presna;
-        TRealna realna;
         const auto r = RiesenieSustavy(Q, R, S, presna);
-        const auto zaokruhlene = RiesenieSustavy(M, R, S, realna);
         p.Zaver = ZaverSustavy(TextyRiesenia(r, [](const TZlomok& q) { return TextZlomku(q); }), 0,
-                               r.Spor ? TextZlomku(Q(r.Spor, S)) : std::string(),
-                               TextyRiesenia(zaokruhlene, [&](double x) { return ReToStr(x, 3, mod, Oddelovac); }));
+                               r.Spor ? TextZlomku(Q(r.Spor, S)) : std::string(), ZaokruhleneRiesenie(R, S, n));
+    }
+
+    // What the rounded run concludes: its matrix finished by the same routine
+    // on its reals. Where that overflows, the rounded run concludes nothing.
+    std::optional<TRiesenieTexty> ZaokruhleneRiesenie(int R, int S, int n) const {
+        TMatica M = Z[Po - 1].Po;
+        TZiadneKroky nic;
+        try {
+            TUprava<TRealna>(M, R, S, TRealna{}, nic).RedukovanyTvar(n);
+        } catch (const ArithmeticFault&) {
+            return std::nullopt;
+        }
+        TRealna realna;
+        // Only its kind and ranks are compared; its values are not shown.
+        return TextyRiesenia(RiesenieSustavy(M, R, S, realna), [](double) { return std::string(); });
     }
 
     // The reduced row echelon form of M, pivots in columns 1..n, as the
