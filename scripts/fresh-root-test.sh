@@ -2,7 +2,8 @@
 # Tries the README's commands as a newcomer meets them: on a fresh Debian 12
 # root (debootstrap, minbase), with this working tree copied in without its
 # build folders, as root inside chroot. Not part of the test command: it needs
-# root, the network and about twenty minutes.
+# root, the network and, for the test command, about a quarter of an hour on
+# 15 CPUs.
 #
 #   sudo bash scripts/fresh-root-test.sh DIR          # bash scripts/test.sh in the root
 #   sudo bash scripts/fresh-root-test.sh DIR run      # bash scripts/run.sh (no display there),
