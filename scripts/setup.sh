@@ -22,10 +22,12 @@ run=(fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
 # scripts/run.sh without a display: an X server, and the tools that find the
 # window and take its picture.
 headless=(xvfb xdotool imagemagick)
-# What the tests, the sanitizer build, the fuzzing and the benchmarks add.
+# What the tests, the sanitizer build, the fuzzing and the benchmarks add
+# (llvm for llvm-symbolizer, without which the fuzz targets' reports name no
+# function).
 test=(
   python3 libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev llvm clang-format
   xvfb xauth xdotool x11-utils imagemagick xclip
   libreoffice-calc-nogui
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils
