@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Sets everything up, builds Zorvik and starts it. Without a display it starts
-# the program under Xvfb, saves a screenshot of the main window and ends it.
+# Installs what building and running need (not the tests' tools), builds
+# Zorvik and starts it. Without a display it starts the program under Xvfb,
+# saves a screenshot of the main window and ends it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  bash scripts/setup.sh run
+else
+  bash scripts/setup.sh run-headless
+fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZORVIK_UI=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target zorvik
+# The program and the compressed manual page and changelog, so that the
+# README's install and package commands work from this build as well.
+cmake --build build -j"$(nproc)" --target zorvik zorvik_packaging_files
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/ui/zorvik

@@ -48,11 +48,25 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/zorvik" --h
     fail "zorvik --help"
 head -n 1 "$work/help" | grep -qx 'Použitie: zorvik \[voľba\] \[súbor\]' || fail "zorvik --help says: $(cat "$work/help")"
 
+# Lintian's verdict is also kept in the build folder, where scripts/test.sh
+# shows it after the tests: every tag down to the pedantic ones, and a count.
+verdict=$build/lintian.txt
 if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
-    lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian"
+    status=0
+    lintian -I --pedantic --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || status=$?
+    grep -v 'running with root privileges' "$work/lintian" >"$work/tags" || true
+    count() { grep -c "^$1: " "$work/tags" || true; }
+    result=passed
+    [ "$status" -eq 0 ] || result=failed
+    {
+        cat "$work/tags"
+        echo "lintian $(lintian --version | sed 's/^Lintian v//') on $(basename "$deb"): $(count E) errors," \
+             "$(count W) warnings, $(count I) informational, $(count P) pedantic: $result (fails on errors and warnings)"
+    } >"$verdict"
+    cat "$verdict"
+    [ "$status" -eq 0 ] || fail "lintian"
 else
-    echo "lintian is not installed: the package was not linted"
+    echo "lintian is not installed: the package was not linted" | tee "$verdict"
 fi
 # Whether apt could install it here, with every dependency available.
 if command -v apt-get >/dev/null; then
