@@ -24,14 +24,15 @@ run=(fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
 headless=(xvfb xdotool imagemagick)
 # What the tests, the sanitizer build, the fuzzing and the benchmarks add
 # (llvm for llvm-symbolizer, without which the fuzz targets' reports name no
-# function).
+# function; Latin Modern, in which the report's LaTeX sets its Slovak letters
+# as outlines of T1 fonts).
 test=(
   python3 libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm clang-format
   xvfb xauth xdotool x11-utils imagemagick xclip
   libreoffice-calc-nogui
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils
-  texlive-latex-base cm-super poppler-utils
+  texlive-latex-base lmodern poppler-utils
   appstream lintian
 )
 
