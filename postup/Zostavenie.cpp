@@ -490,13 +490,11 @@ private:
         for (int r = 1; r <= R; ++r)
             for (int c = 1; c <= S; ++c)
                 Q(r, c) = A(r, c).Q;
-        const int h = Pokracuj<TPresna>(p, Q, R, S, n, TPresna{},
-                                        [&](const TZlomok& q) {
-                                            // Beyond the reals' range an exact value has no decimals to show.
-                                            const double x = NaReal(q);
-                                            return std::isfinite(x) ? ReToStr(x, 3, mod, Oddelovac)
-                                                                    : SkratenyZlomok(TextZlomku(q));
-                                        });
+        const int h = Pokracuj<TPresna>(p, Q, R, S, n, TPresna{}, [&](const TZlomok& q) {
+            // Beyond the reals' range an exact value has no decimals to show.
+            const double x = NaReal(q);
+            return std::isfinite(x) ? ReToStr(x, 3, mod, Oddelovac) : SkratenyZlomok(TextZlomku(q));
+        });
         if (inverzna) {
             p.Zaver = ZaverInverznej(n, h, regularnaZaokruhlene);
             return;
