@@ -78,7 +78,7 @@ inline constexpr std::string_view LavaPolovicaZaokruhlenimNula =
     "Ľavá polovica riadku {0} má v {1}. stĺpci presne {2}; zaokrúhľovaním sa stala nulovou, a preto sa riadok "
     "nepočítal medzi nenulové riadky.";
 inline constexpr std::string_view ChybaZaokruhleneho =
-    "Zaokrúhlený výpočet tu skončil chybou výpočtu; presný výpočet pokračuje.";
+    "Po tomto kroku skončil zaokrúhlený výpočet chybou výpočtu: číslo v ňom prekročilo rozsah reálnych čísel.";
 
 // ---- what the exact procedure concludes ------------------------------------------
 inline constexpr std::string_view PresneSingularna =

@@ -305,8 +305,12 @@ public:
         } else {
             d.Nasobitel = k.Nasobitel;
         }
-        // The decimals of an exact number are its nearest real's number text.
-        Vety(d, Oddelovac, e.Log);
+        // The decimals of an exact number are its nearest real's number text;
+        // beyond the reals' range it has only its fraction.
+        if (std::isfinite(d.Nasobitel))
+            Vety(d, Oddelovac, e.Log);
+        else
+            Vety(d, Oddelovac, e.Log, SkratenyZlomok(cislo));
         if constexpr (presne) {
             if (k.Druh == TDruhKroku::VymenaRiadkov)
                 e.LogZlomky = e.Log;
