@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -84,9 +85,14 @@ TTextyMatice Texty(const TMatica& M, int R, int S, Rezim mod, char32_t oddelovac
 
 // A rounded value in a note: three significant digits, so that 1,73E-17 does
 // not read as 0.
-std::string Zaokruhlene(double x, char32_t separator) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3G", x);
+// A rounded value that is close to the exact one gets the digits that tell
+// them apart: 0,99999999999999989 where it stands for exactly 1.
+std::string Zaokruhlene(double x, char32_t separator, const TZlomok& presne) {
+    char buf[40];
+    for (const int cifier : {3, 6, 10, 17}) {
+        std::snprintf(buf, sizeof buf, "%.*G", cifier, x);
+        if (cifier == 17 || TZlomok(PresnaHodnota(std::strtod(buf, nullptr))) != presne) break;
+    }
     std::string s;
     for (const char* p = buf; *p; ++p) {
         if (*p == '.')
@@ -189,10 +195,10 @@ std::string Poznamka(const TOdchylka& o, const TMatica& pred, const TTextyMatice
         return Presne(o.Presna);
     };
     const auto prvok = [&](std::string_view veta) {
-        return fmt::format(fmt::runtime(veta), r, c, prvokPresne(), Zaokruhlene(pred(r, c), oddelovac));
+        return fmt::format(fmt::runtime(veta), r, c, prvokPresne(), Zaokruhlene(pred(r, c), oddelovac, o.Presna));
     };
     const auto hodnota = [&](std::string_view veta) {
-        return fmt::format(fmt::runtime(veta), r, c, Presne(o.Presna), Zaokruhlene(o.Realna, oddelovac));
+        return fmt::format(fmt::runtime(veta), r, c, Presne(o.Presna), Zaokruhlene(o.Realna, oddelovac, o.Presna));
     };
     // Which way the test came out on the exact values.
     const bool presne_ = o.PresnaOdpoved;
