@@ -298,6 +298,7 @@ TOdpovedKontroly TKontrolaPostupu::Spat() {
     Historia_.resize(Prijate.back());
     Prijate.pop_back();
     Predchadzajuca_ = Historia_[Prijate.back()].Matica;
+    DoplnCiel(o, Predchadzajuca_);
     return o;
 }
 

@@ -99,4 +99,26 @@ inline constexpr std::string_view NadpisZaciatku = "Zadaná matica:";
 inline constexpr std::string_view NadpisKroku = "{0}. krok:";
 inline constexpr std::string_view NadpisPokusu = "Pokus, ktorý nebol prijatý:";
 
+// ---- the window ------------------------------------------------------------------------------
+inline constexpr std::string_view PolozkaMenu = "Skontrolovať môj postup...";
+inline constexpr std::string_view Skontrolovat = "Skontrolovať";
+inline constexpr std::string_view Spat = "Späť";
+inline constexpr std::string_view ZacatZnova = "Začať znova";
+inline constexpr std::string_view NadpisCiela = "Cieľ:";
+// In the order of TCiel.
+inline constexpr std::string_view Ciele[] = {"Sústava rovníc", "Inverzná matica", "Stupňovitý tvar"};
+inline constexpr std::string_view Predchadzajuca = "Predchádzajúca matica:";
+inline constexpr std::string_view Dalsia = "Tvoja ďalšia matica:";
+inline constexpr std::string_view Priebeh = "Priebeh:";
+inline constexpr std::string_view Verdikt = "Posudok";
+// An item of the list of steps: {0} its heading, {1} its first sentence.
+inline constexpr std::string_view PolozkaPriebehu = "{0} {1}";
+inline constexpr std::string_view NecitatelnaMatica =
+    "Maticu v hlavnom okne nemožno prečítať: oprav ju a stlač Začať znova.";
+// {0} {1} the shape of the matrix
+inline constexpr std::string_view BlokSaNezmesti = "Vložený blok sa nezmestí do matice {0} × {1}.";
+// A marked cell, as a screen reader names it: {0} row, {1} column.
+inline constexpr std::string_view OznacenaBunka = "{0}. riadok, {1}. stĺpec, chybne";
+inline constexpr std::string_view Bunka = "{0}. riadok, {1}. stĺpec";
+
 } // namespace zorvik::TextyKontroly
