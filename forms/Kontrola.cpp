@@ -132,9 +132,11 @@ TTextyBloku TKontrola::TextyPredchadzajucej() const {
 std::vector<std::string> TKontrola::PolozkyPriebehu() const {
     std::vector<std::string> out;
     for (const auto& e : Postup.AkoPostup().Kroky) {
-        const std::string& nadpis = e.Log.front();
-        const std::string_view prva = e.Log.size() > 1 ? BezOdsadenia(e.Log[1]) : std::string_view();
-        out.push_back(fmt::format(T::PolozkaPriebehu, nadpis, prva));
+        // The heading with the verdict and what it names first.
+        std::string veta;
+        for (std::size_t i = 1; i < e.Log.size() && i <= 2; ++i)
+            veta += (veta.empty() ? "" : " ") + std::string(BezOdsadenia(e.Log[i]));
+        out.push_back(fmt::format(T::PolozkaPriebehu, e.Log.front(), veta));
     }
     return out;
 }

@@ -285,21 +285,26 @@ template <class Ar> TPosudokKroku TPosudzovatel<Ar>::Posud(TZlomok (*naZlomok)(c
     ZlyZdroj = Zmenene;
     for (const int i : zmenene)
         vysvetlenie[static_cast<std::size_t>(i)] = Vysvetli(i);
+    // The first look let a row be taken from any changed row, so only a row
+    // taken so, or a changed row that turned out a good source, can change
+    // what the next look finds.
+    bool znova = false;
+    for (const int i : zmenene) {
+        const auto d = vysvetlenie[static_cast<std::size_t>(i)].Druh;
+        znova = znova || DobryZdroj(d) || d == D::Kopia || d == D::NasobokIneho;
+    }
     Druhe = true;
-    for (int kolo = 0; kolo < 3; ++kolo) {
+    for (int kolo = 0; kolo < 3 && znova; ++kolo) {
+        const auto zly = ZlyZdroj;
+        const auto vymiena = Vymiena;
         for (const int i : zmenene) {
             const auto& e = vysvetlenie[static_cast<std::size_t>(i)];
             ZlyZdroj[static_cast<std::size_t>(i)] = !DobryZdroj(e.Druh);
             Vymiena[static_cast<std::size_t>(i)] = (e.Druh == D::Kopia || e.Druh == D::NasobokIneho) ? e.Zdroj : 0;
         }
-        bool zmena = false;
-        for (const int i : zmenene) {
-            auto& e = vysvetlenie[static_cast<std::size_t>(i)];
-            TKandidat<P> f = Vysvetli(i);
-            zmena = zmena || f.Druh != e.Druh || f.Zdroj != e.Zdroj;
-            e = std::move(f);
-        }
-        if (!zmena) break;
+        if (kolo > 0 && zly == ZlyZdroj && vymiena == Vymiena) break;
+        for (const int i : zmenene)
+            vysvetlenie[static_cast<std::size_t>(i)] = Vysvetli(i);
     }
     const auto& E = [&](int i) -> const TKandidat<P>& { return vysvetlenie[static_cast<std::size_t>(i)]; };
 
