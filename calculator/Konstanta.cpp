@@ -1,6 +1,8 @@
 // "A + k", "A - k", "A x k", "A / k": one constant applied to every element.
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "calculator/Texty.h"
 #include "workspace/Form1.h"
 #include "workspace/Texty.h"
@@ -42,11 +44,22 @@ void TForm1::Button6Click(const TKey& Sender) {
             DajFokus("EditKonst");
             return;
         }
-        const double k = *prevod;
-        if (Zvysky() && !PatriDoModulo(Modul(), k)) {
-            Sprava(Ikona::Warning, Texty::ChybaVstupu, T::KonstantaNepatriDoModulo);
-            DajFokus("EditKonst");
-            return;
+        double k = *prevod;
+        // In residue mode k is read as a cell is: a fraction becomes its residue.
+        if (Zvysky()) {
+            const TZvysok z = CitajZvysok(EditKonst.Text, k, Oddelovac, Modul());
+            if (z.Stav == TStavZvysku::Nepatri) {
+                Sprava(Ikona::Warning, Texty::ChybaVstupu, T::KonstantaNepatriDoModulo);
+                DajFokus("EditKonst");
+                return;
+            }
+            if (z.Stav == TStavZvysku::BezInverzie) {
+                Sprava(Ikona::Warning, Texty::ChybaVstupu,
+                       fmt::format(fmt::runtime(Texty::MenovatelKBezInverzie), Modul()));
+                DajFokus("EditKonst");
+                return;
+            }
+            k = z.Hodnota;
         }
         // Exact test: -0 is refused with 0, any non-zero k however small passes.
         if (operacia == TOperacia::DelenieKonstantou && k == 0) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "forms/Texty.h"
 #include "workspace/Texty.h"
 
@@ -124,10 +126,21 @@ void TForm2::Button1Click(const TKey& Sender) {
                 return;
             }
             x = *cislo;
-            if (Form1.Zvysky() && !TForm1::PatriDoModulo(Form1.Modul(), x)) {
-                Form1.Sprava(Ikona::Warning, TextyOkien::NadpisEROESO, TextyOkien::XNepatriDoModulo);
-                Form1.DajFokus(FokusEdit3);
-                return;
+            // In residue mode X is read as a cell is: a fraction becomes its residue.
+            if (Form1.Zvysky()) {
+                const TZvysok z = CitajZvysok(Edit3.Text, x, Form1.Oddelovac, Form1.Modul());
+                if (z.Stav == TStavZvysku::Nepatri) {
+                    Form1.Sprava(Ikona::Warning, TextyOkien::NadpisEROESO, TextyOkien::XNepatriDoModulo);
+                    Form1.DajFokus(FokusEdit3);
+                    return;
+                }
+                if (z.Stav == TStavZvysku::BezInverzie) {
+                    Form1.Sprava(Ikona::Warning, TextyOkien::NadpisEROESO,
+                                 fmt::format(fmt::runtime(Texty::MenovatelXBezInverzie), Form1.Modul()));
+                    Form1.DajFokus(FokusEdit3);
+                    return;
+                }
+                x = z.Hodnota;
             }
         }
 

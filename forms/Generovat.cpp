@@ -49,7 +49,8 @@ void TgenerovatFrm::FormCreate() {
 }
 
 void TgenerovatFrm::Edit1KeyPress(const TEdit* Sender, char32_t& Key) const {
-    if (Key == U',' || Key == U'.') {
+    // The bounds are whole numbers: neither a separator nor a fraction's bar.
+    if (Key == U',' || Key == U'.' || Key == U'/') {
         Key = 0;
         return;
     }

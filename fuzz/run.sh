@@ -16,7 +16,7 @@ seconds=${FUZZ_SECONDS:-60}
 # that a failure seen once is seen again. FUZZ_SEED=0 lets libFuzzer choose.
 seed=${FUZZ_SEED:-20261222}
 jobs=$(nproc)
-targets=(prevod cislo skript blok csv postup)
+targets=(prevod cislo skript blok csv postup zlomok)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZORVIK_FUZZ=ON -DZORVIK_SANITIZE=ON -DZORVIK_UI=OFF \
   -DBUILD_TESTING=OFF >/dev/null
@@ -44,7 +44,7 @@ for t in "${targets[@]}"; do
     failed=1
     echo "fuzz_$t: FAILED (exit $status)"
     # The oracle's message or the sanitizer's report, then the reproducer.
-    grep -E -A8 '^(conversion|ReToStr|script|block|csv|report): |ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log" \
+    grep -E -A8 '^(conversion|ReToStr|script|block|csv|report|fraction): |ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log" \
       | head -80 || true
     grep -E '^(SUMMARY|artifact_prefix|Test unit written)' "$log" || true
     echo "fuzz_$t: the input is in build-fuzz/findings/$t/"

@@ -246,6 +246,73 @@ std::string VetaLatex(std::string_view s) {
     return out + Latex(s.substr(text));
 }
 
+// A line of the conclusion. A formula ("x₁ = 1 - 2·t₁, x₃ = 1", "x = (1, 0) +
+// t₁·(2, 1)") is set as mathematics whole: the subscript digits of the
+// unknowns and parameters, the dot of a product, fractions, a power. In a
+// sentence only those symbols are mathematics.
+std::string ZaverLatex(std::string_view s) {
+    static constexpr std::string_view Index = "\xE2\x82", Bodka = "\xC2\xB7";
+    const auto symbol = [&](std::size_t i, std::string& out) -> std::size_t {
+        if ((s[i] == 'x' || s[i] == 't') && s.substr(i + 1).starts_with(Index)) {
+            std::string cislice;
+            std::size_t j = i + 1;
+            while (s.substr(j).starts_with(Index) && j + 2 < s.size()) {
+                cislice += static_cast<char>('0' + (static_cast<unsigned char>(s[j + 2]) - 0x80));
+                j += 3;
+            }
+            out += std::string(1, s[i]) + "_{" + cislice + "}";
+            return j;
+        }
+        if (s.substr(i).starts_with(Bodka)) {
+            out += "\\cdot ";
+            return i + Bodka.size();
+        }
+        if (s[i] == '^') {
+            std::size_t j = i + 1;
+            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+                ++j;
+            out += "^{" + std::string(s.substr(i + 1, j - i - 1)) + "}";
+            return j;
+        }
+        return i;
+    };
+    if (s.starts_with("x =") || (s.starts_with("x") && s.substr(1).starts_with(Index))) {
+        std::string out = "$";
+        int zatvorky = 0;
+        for (std::size_t i = 0; i < s.size();) {
+            if (const std::size_t j = symbol(i, out); j != i) {
+                i = j;
+            } else if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+                std::size_t j = i;
+                while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '/'))
+                    ++j;
+                out += CisloLatex(s.substr(i, j - i));
+                i = j;
+            } else if (s[i] == ',' && zatvorky == 0) {
+                // Between equations.
+                out += ",\\quad ";
+                i += s.substr(i + 1).starts_with(' ') ? 2 : 1;
+            } else {
+                zatvorky += s[i] == '(' ? 1 : s[i] == ')' ? -1 : 0;
+                out += s[i++];
+            }
+        }
+        return out + "$";
+    }
+    std::string out;
+    std::size_t text = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::string matematika;
+        if (const std::size_t j = symbol(i, matematika); j != i) {
+            out += VetaLatex(s.substr(text, i - text)) + "$" + matematika + "$";
+            text = i = j;
+        } else {
+            ++i;
+        }
+    }
+    return out + VetaLatex(s.substr(text));
+}
+
 bool MaZlomok(const TTextyMatice& m) {
     return std::any_of(m.begin(), m.end(), [](const auto& riadok) {
         return std::any_of(riadok.begin(), riadok.end(), [](const std::string& t) { return t.find('/') != t.npos; });
@@ -351,21 +418,33 @@ std::vector<TCastPostupu> CastiPostupu(const TPostup& p, bool zlomky) {
     std::vector<TCastPostupu> out;
     out.reserve(p.Kroky.size() * 3 + 2);
     bool zlomkyKoncia = false;
-    for (const auto& e : p.Kroky) {
+    const auto krok = [&](const TPolozkaPostupu& e) {
         const bool sZlomkami = zlomky && e.Zlomky;
-        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
-            out.push_back({D::BezZlomkov, T::BezZlomkov});
-            zlomkyKoncia = true;
-        }
         for (const auto& riadok : sZlomkami ? e.LogZlomky : e.Log)
             if (!riadok.empty()) out.push_back({D::Veta, riadok});
         out.push_back({D::Matica, {}, sZlomkami ? &*e.Zlomky : &e.Matica, &e, e.Ciara});
         if (e.Poznamka) out.push_back({D::Poznamka, *e.Poznamka});
         out.back().KoniecKroku = true;
+    };
+    for (const auto& e : p.Kroky) {
+        if (zlomky && !p.Zvysky && !e.Zlomky && !zlomkyKoncia) {
+            out.push_back({D::BezZlomkov, T::BezZlomkov});
+            zlomkyKoncia = true;
+        }
+        krok(e);
     }
     if (p.Presne) {
         out.push_back({D::Zaver, *p.Presne});
         if (p.PresnaMatica) out.push_back({D::Matica, {}, &*p.PresnaMatica, nullptr, p.PresnaCiara});
+        out.back().KoniecKroku = true;
+    }
+    // The heading goes with the first step it stands over.
+    if (!p.Pokracovanie.empty()) out.push_back({D::Nadpis, T::NadpisPokracovania});
+    for (const auto& e : p.Pokracovanie)
+        krok(e);
+    if (p.Zaver) {
+        out.push_back({D::Nadpis, T::NadpisZaveru});
+        out.push_back({D::Riesenie, {}, nullptr, nullptr, 0, true, &*p.Zaver});
     }
     return out;
 }
@@ -387,6 +466,13 @@ std::string PostupAkoText(const TPostup& p, bool zlomky) {
             break;
         case D::Poznamka:
             out += "  ! " + std::string(c.Text) + '\n';
+            break;
+        case D::Nadpis:
+            out += std::string(c.Text) + "\n\n";
+            break;
+        case D::Riesenie:
+            for (const auto& riadok : c.Zaver->Riadky)
+                out += "  | " + riadok + '\n';
             break;
         }
         if (c.KoniecKroku) out += '\n';
@@ -416,6 +502,21 @@ std::string PostupAkoHtml(const TPostup& p, bool zlomky) {
         case D::Zaver:
             out += "<p style=\"color:#a00000;font-weight:bold\">" + HtmlText(c.Text) + "</p>\n";
             break;
+        case D::Nadpis:
+            out += "<p style=\"font-weight:bold\">" + HtmlText(c.Text) + "</p>\n";
+            break;
+        case D::Riesenie: {
+            // A frame of one cell: the printed document knows the conclusion by it.
+            out +=
+                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" style=\"border-collapse:collapse\"><tr><td>";
+            bool prvy = true;
+            for (const auto& riadok : c.Zaver->Riadky) {
+                out += (prvy ? "" : "<br>") + HtmlText(riadok);
+                prvy = false;
+            }
+            out += "</td></tr></table>\n";
+            break;
+        }
         }
     }
     out += "</body></html>\n";
@@ -467,6 +568,22 @@ std::string PostupAkoLatex(const TPostup& p, bool zlomky) {
         case D::Zaver:
             out += "\\textbf{" + VetaLatex(c.Text) + "}\n";
             break;
+        case D::Nadpis:
+            if (vety) out += "\n\n";
+            vety = false;
+            out += "\\medskip\\textbf{" + VetaLatex(c.Text) + "}\n\n";
+            break;
+        case D::Riesenie: {
+            out += "\\noindent\\fbox{\\parbox{\\dimexpr\\linewidth-2\\fboxsep-2\\fboxrule\\relax}{%\n";
+            bool prvy = true;
+            for (const auto& riadok : c.Zaver->Riadky) {
+                if (!prvy) out += "\\\\\n";
+                out += ZaverLatex(riadok);
+                prvy = false;
+            }
+            out += "}}\n";
+            break;
+        }
         }
     }
     out += "\\end{document}\n";

@@ -12,7 +12,9 @@
 namespace zorvik {
 
 // The report in the order every rendering shows it: the lines of each step,
-// its matrix, its note, and at the end what the exact procedure concludes.
+// its matrix, its note; what the exact procedure concludes where it parted;
+// under headings of their own the report's continuation, step by step, and
+// the conclusion in its frame.
 struct TCastPostupu {
     enum class TDruh {
         Veta,       // a step-log line, as the log shows it (indented)
@@ -20,13 +22,16 @@ struct TCastPostupu {
         Matica,
         Poznamka, // where rounding changed the procedure
         Zaver,    // what the exact procedure concludes instead
+        Nadpis,   // the heading of the report's own part: its continuation, its conclusion
+        Riesenie, // the conclusion, in a frame of its own (Riesenie, not Text)
     };
     TDruh Druh;
-    std::string_view Text;                 // not for a matrix
+    std::string_view Text;                 // not for a matrix or the conclusion
     const TTextyMatice* Matica = nullptr;  // for a matrix
     const TPolozkaPostupu* Krok = nullptr; // the step of a matrix; none for the exact result
     int Ciara = 0;
-    bool KoniecKroku = false; // the last part of a step
+    bool KoniecKroku = false;             // the last part of a step
+    const TZaverPostupu* Zaver = nullptr; // for the conclusion
 };
 
 // With zlomky, the fractions while they last; the parts point into p.

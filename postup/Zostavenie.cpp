@@ -280,9 +280,6 @@ double NaReal(const TZlomok& q) {
     return b < a ? dalej : d;
 }
 
-std::string TextHodnoty(const TZlomok& q) { return TextZlomku(q); }
-std::string TextHodnoty(double) { return {}; }
-
 // The report's own steps after the program's: each an entry with its
 // sentences and matrix, the numbers written as decimals (and, of exact
 // values, also as fractions).
@@ -323,7 +320,7 @@ public:
             for (int c = 1; c <= S; ++c) {
                 const auto i = static_cast<std::size_t>(r - 1), j = static_cast<std::size_t>(c - 1);
                 e.Matica[i][j] = Desatinne((*k.Matica)(r, c));
-                if constexpr (presne) (*e.Zlomky)[i][j] = TextHodnoty((*k.Matica)(r, c));
+                if constexpr (presne) (*e.Zlomky)[i][j] = TextZlomku((*k.Matica)(r, c));
             }
         e.Ciara = Ciara;
         e.ZmeneneRiadky =

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,12 +12,177 @@
 
 #include "ui/KlavesovyFilter.h"
 #include "ui/OrezanyText.h"
+#include "ui/TextyPristupnosti.h"
 
 namespace zorvik::qt {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::size_t Position(int col, int row) { return static_cast<std::size_t>(row * MaxStlpcov + col); }
+
+// ---- what a screen reader reads ------------------------------------------------
+//
+// The grid is a table of its visible cells, without the headers it never
+// shows. A cell is focused only while the grid itself has the focus: with the
+// editor open, the editor has it, and when the focus has left the grid, no
+// cell keeps it.
+
+class PristupMriezky;
+
+class PristupBunky : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    PristupBunky(GridView* view, int row, int col) : View(view), Row(row), Col(col) {}
+
+    QModelIndex Index() const { return View ? View->model()->index(Row, Col) : QModelIndex(); }
+
+    bool isValid() const override { return Index().isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return View ? View->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(View.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) return {};
+        return Index().data(Qt::DisplayRole).toString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect r = View->visualRect(Index());
+        return QRect(View->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const QModelIndex i = Index();
+        s.selectable = true;
+        s.focusable = true;
+        s.editable = true;
+        s.selected = View->selectionModel()->isSelected(i);
+        s.focused = View->hasFocus() && View->currentIndex() == i;
+        if (!View->viewport()->rect().intersects(View->visualRect(i))) s.invisible = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return isValid() && View->selectionModel()->isSelected(Index()); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return Col; }
+    int rowIndex() const override { return Row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<GridView> View;
+    int Row, Col;
+};
+
+class PristupMriezky : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit PristupMriezky(GridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+    ~PristupMriezky() override {
+        for (QAccessible::Id id : Bunky)
+            if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    GridView* View() const { return static_cast<GridView*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface* child(int index) const override {
+        const int cols = columnCount();
+        if (index < 0 || cols == 0 || index >= childCount()) return nullptr;
+        return cellAt(index / cols, index % cols);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || child->role() != QAccessible::Cell) return -1;
+        auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+        if (!cell || cell->table() != this) return -1;
+        return cell->rowIndex() * columnCount() + cell->columnIndex();
+    }
+    // The open editor lies over its cell, and a point there is the editor's.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint bod = View()->viewport()->mapFromGlobal(QPoint(x, y));
+        if (QLineEdit* e = View()->Editor(); e && e->isVisible() && e->geometry().contains(bod))
+            return QAccessible::queryAccessibleInterface(e);
+        const QModelIndex i = View()->indexAt(bod);
+        return i.isValid() ? cellAt(i.row(), i.column()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (QLineEdit* e = View()->Editor(); e && e->hasFocus()) return QAccessible::queryAccessibleInterface(e);
+        const QModelIndex i = View()->currentIndex();
+        return View()->hasFocus() && i.isValid() ? cellAt(i.row(), i.column()) : nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
+        // A cell stands for a position, whatever the grid's shape is meanwhile.
+        QAccessible::Id& id = Bunky[Position(column, row)];
+        if (!id) id = QAccessible::registerAccessibleInterface(new PristupBunky(View(), row, column));
+        return QAccessible::accessibleInterface(id);
+    }
+    int selectedCellCount() const override {
+        return static_cast<int>(View()->selectionModel()->selectedIndexes().size());
+    }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> out;
+        for (const QModelIndex& i : View()->selectionModel()->selectedIndexes())
+            out << cellAt(i.row(), i.column());
+        return out;
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return static_cast<int>(selectedColumns().size()); }
+    int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
+    int columnCount() const override { return View()->model()->columnCount(); }
+    int rowCount() const override { return View()->model()->rowCount(); }
+    QList<int> selectedColumns() const override {
+        QList<int> out;
+        for (int c = 0; c < columnCount(); ++c)
+            if (isColumnSelected(c)) out << c;
+        return out;
+    }
+    QList<int> selectedRows() const override {
+        QList<int> out;
+        for (int r = 0; r < rowCount(); ++r)
+            if (isRowSelected(r)) out << r;
+        return out;
+    }
+    bool isColumnSelected(int column) const override {
+        return View()->selectionModel()->isColumnSelected(column, QModelIndex());
+    }
+    bool isRowSelected(int row) const override { return View()->selectionModel()->isRowSelected(row, QModelIndex()); }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    mutable std::array<QAccessible::Id, MaxRiadkov * MaxStlpcov> Bunky{};
+};
+
+QAccessibleInterface* PristupKMriezke(const QString&, QObject* o) {
+    if (auto* view = qobject_cast<GridView*>(o)) return new PristupMriezky(view);
+    return nullptr;
+}
+
 } // namespace
 
 // ---- model ------------------------------------------------------------------
@@ -89,8 +256,8 @@ GridDelegate::GridDelegate(GridView* view, zorvik::TForm1& form, std::function<v
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName("InplaceEdit");
-    // Named as the grid is.
-    edit->setAccessibleName(View->accessibleName());
+    // Named by its cell: the grid's name is the table's around it.
+    edit->setAccessibleName(QString::fromUtf8(TextyPristupnosti::Bunka).arg(index.row() + 1).arg(index.column() + 1));
     edit->setFrame(false);
     edit->setFont(View->font());
     edit->setTextMargins(1, 0, 0, 0);
@@ -218,6 +385,8 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
 
 GridView::GridView(QWidget* parent, zorvik::TForm1& form, std::function<void()> refresh)
     : QTableView(parent), Form(form), Refresh(std::move(refresh)) {
+    static const bool pristup = (QAccessible::installFactory(PristupKMriezke), true);
+    (void)pristup;
     Model = new GridModel(Form.StringGrid1, this);
     Delegate = new GridDelegate(this, Form, Refresh);
     // The headers are hidden before the model comes, so that it does not
@@ -306,20 +475,69 @@ void GridView::OpenEditorIfAlways() {
     QTableView::edit(i, AllEditTriggers, nullptr);
 }
 
+// QTableView's own currentChanged and selectionChanged add nothing but their
+// accessibility events, whose children are numbered for Qt's table with its
+// headers; the grid's table has none, and tells its own.
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
+    ++ZmenyBunky;
+    // The old cell's editor closes here and hands the focus to the view; the
+    // new one opens below, after that, so that a screen reader hears it last.
+    ChangingCurrent = true;
+    QAbstractItemView::currentChanged(current, previous);
+    ChangingCurrent = false;
     if (!current.isValid()) return;
     if (!Syncing) {
         Form.StringGrid1.Col = current.column();
         Form.StringGrid1.Row = current.row();
     }
     OpenEditorIfAlways();
+    // An editor that opened has told its focus itself.
+    if (!(Editor() && Editor()->hasFocus())) OhlasFokus();
     if (!Syncing) Refresh();
+}
+
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive()) return;
+    const auto tell = [this](const QItemSelection& s, QAccessible::Event type) {
+        if (s.isEmpty() || s.indexes().isEmpty()) return;
+        QAccessibleEvent e(this, type);
+        e.setChild(IndexBunky(s.indexes().first()));
+        QAccessible::updateAccessibility(&e);
+    };
+    tell(selected, QAccessible::SelectionAdd);
+    tell(deselected, QAccessible::SelectionRemove);
+}
+
+void GridView::OhlasFokus() {
+    if (!QAccessible::isActive()) return;
+    if (QLineEdit* e = Editor(); e && e->hasFocus()) {
+        QAccessibleEvent focus(e, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        return;
+    }
+    const QModelIndex i = currentIndex();
+    if (!hasFocus() || !i.isValid()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(IndexBunky(i));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void GridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
+    if (ChangingCurrent) return;
     OpenEditorIfAlways();
+    // Qt tells a screen reader of the view's focus after this returns, after
+    // the editor that opened here: what has the focus within the grid is told
+    // once more then, unless the current cell has changed meanwhile and told
+    // it itself.
+    if (!QAccessible::isActive()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, zmeny = ZmenyBunky] {
+            if (zmeny == ZmenyBunky && HasFocusWithin()) OhlasFokus();
+        },
+        Qt::QueuedConnection);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

@@ -65,6 +65,9 @@ private:
 };
 
 class GridView : public QTableView {
+    // Its own class name, which a screen reader's interface is looked up by.
+    Q_OBJECT
+
 public:
     GridView(QWidget* parent, zorvik::TForm1& form, std::function<void()> refresh);
 
@@ -80,20 +83,31 @@ public:
     void MoveFocus(bool next);
     void MoveCurrent(int dcol, int drow);
 
+    // The child of the grid's accessible table that stands for a cell.
+    int IndexBunky(const QModelIndex& index) const { return index.row() * Model->columnCount() + index.column(); }
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void OpenEditorIfAlways();
+    // Tells a screen reader what has the focus within the grid: the open
+    // editor, else the current cell.
+    void OhlasFokus();
 
     zorvik::TForm1& Form;
     std::function<void()> Refresh;
     bool Syncing = false;
     bool Leaving = false;
     bool Reshaping = false;
+    bool ChangingCurrent = false;
+    // Counts the changes of the current cell, each of which tells a screen
+    // reader of the new focus itself.
+    unsigned ZmenyBunky = 0;
     std::vector<TCiara> ShownLines;
 };
 

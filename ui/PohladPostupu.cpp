@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include "postup/Texty.h"
+#include "ui/TextyPristupnosti.h"
 
 namespace zorvik::qt {
 
@@ -34,24 +35,120 @@ constexpr QRgb Zvyraznenie = 0xfff3c4, FarbaPivota = 0xc00000, FarbaPoznamky = 0
 
 bool Obsahuje(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
+// The conclusion's frame: its padding inside the line.
+constexpr int VnutriRamca = 8;
+
 int Vypln(const zorvik::TCastPostupu& c) {
     switch (c.Druh) {
     case D::BezZlomkov:
     case D::Poznamka:
     case D::Zaver:
+    case D::Nadpis:
         return OdsekNadPod;
-    default:
+    case D::Riesenie:
+        return OdsekNadPod + VnutriRamca;
+    case D::Veta:
+    case D::Matica:
         return 0;
     }
+    return 0;
 }
 
-// A screen reader reads the report as the text it shows.
-class PristupPostupu : public QAccessibleWidget {
+// A screen reader reads the report as a document of text, line by line, and
+// moves its caret through it; the view scrolls to where the caret goes. There
+// is nothing to select in it.
+class PristupPostupu : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PristupPostupu(TPohladPostupu* w) : QAccessibleWidget(w, QAccessible::Document) {}
+
+    TPohladPostupu* Pohlad() const { return static_cast<TPohladPostupu*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return static_cast<TPohladPostupu*>(widget())->Text();
+        if (t == QAccessible::Value) return Pohlad()->TextCitacky();
         return QAccessibleWidget::text(t);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+
+    int cursorPosition() const override { return std::clamp(Pohlad()->Kurzor, 0, characterCount()); }
+    void setCursorPosition(int position) override {
+        Pohlad()->Kurzor = std::clamp(position, 0, characterCount());
+        Pohlad()->UkazOffset(Pohlad()->Kurzor);
+        QAccessibleTextCursorEvent e(Pohlad(), Pohlad()->Kurzor);
+        QAccessible::updateAccessibility(&e);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        const QString& t = Pohlad()->TextCitacky();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(t.size()));
+        endOffset =
+            endOffset < 0 ? static_cast<int>(t.size()) : std::clamp(endOffset, startOffset, static_cast<int>(t.size()));
+        return t.mid(startOffset, endOffset - startOffset);
+    }
+    // A line is a line of the report, a long sentence wrapped on the screen included.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        const auto r = Pohlad()->RiadokNa(offset);
+        *startOffset = r.Zaciatok;
+        // With its line break, as a text editor gives a line.
+        *endOffset = std::min(r.Koniec + 1, characterCount());
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        const auto r = Pohlad()->RiadokNa(offset);
+        if (r.Zaciatok == 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return textAtOffset(r.Zaciatok - 1, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary && boundary != QAccessible::ParagraphBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        const auto r = Pohlad()->RiadokNa(offset);
+        if (r.Koniec + 1 >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return textAtOffset(r.Koniec + 1, boundary, startOffset, endOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Pohlad()->TextCitacky().size()); }
+
+    // The place of a character is that of its line: the view draws lines and
+    // cells, not characters one by one.
+    QRect characterRect(int offset) const override {
+        const QRect r = Pohlad()->RiadokNa(offset).Miesto;
+        if (r.isNull()) return {};
+        return QRect(Pohlad()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Pohlad()->OffsetNa(Pohlad()->viewport()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int) override { Pohlad()->UkazOffset(startIndex); }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 };
 
@@ -87,6 +184,11 @@ void TPohladPostupu::changeEvent(QEvent* event) {
 }
 
 void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) {
+    // What a screen reader had, to tell it what the new report replaced; only
+    // as it was made, for the parts point into a report that may be gone.
+    const bool citac = QAccessible::isActive();
+    const QString predtym = citac && CitackaPlatna ? Citacka : QString();
+    CitackaPlatna = false;
     Casti.clear();
     NajsirsiaMatica = 0;
     // A long session meets ever new numbers: the kept widths stay bounded.
@@ -96,7 +198,14 @@ void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) 
         for (const auto& z : zorvik::CastiPostupu(*p, zlomky)) {
             Cast c;
             c.Zdroj = z;
-            if (z.Druh != D::Matica) c.Text = Q(z.Druh == D::Veta ? zorvik::BezOdsadenia(z.Text) : z.Text);
+            if (z.Druh == D::Riesenie) {
+                QStringList riadky;
+                for (const auto& r : z.Zaver->Riadky)
+                    riadky << Q(r);
+                c.Text = riadky.join('\n');
+            } else if (z.Druh != D::Matica) {
+                c.Text = Q(z.Druh == D::Veta ? zorvik::BezOdsadenia(z.Text) : z.Text);
+            }
             Casti.push_back(std::move(c));
         }
     } else {
@@ -113,6 +222,27 @@ void TPohladPostupu::Nastav(const zorvik::TPostup* p, bool zlomky, Posun posun) 
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
     viewport()->update();
+    if (posun != Posun::Ponechat) Kurzor = 0;
+    if (!citac) return;
+    const QString& teraz = TextCitacky();
+    // A new report starts the reader at its beginning; a growing one where the
+    // view went, at the newest step.
+    if (posun == Posun::Koniec) {
+        std::size_t krok = 0;
+        for (std::size_t i = 0; i + 1 < Casti.size(); ++i)
+            if (Casti[i].Zdroj.KoniecKroku) krok = i + 1;
+        for (const auto& u : Useky)
+            if (u.Cast >= krok) {
+                Kurzor = u.Zaciatok;
+                break;
+            }
+    }
+    // The new report is told to the screen reader as the document's new text.
+    if (teraz == predtym) return;
+    QAccessibleTextUpdateEvent zmena(this, 0, predtym, teraz);
+    QAccessible::updateAccessibility(&zmena);
+    QAccessibleTextCursorEvent kurzor(this, Kurzor);
+    QAccessible::updateAccessibility(&kurzor);
 }
 
 int TPohladPostupu::VyskaRiadkuMatice() const { return QFontMetrics(Cisla).height() + 2 * ZvislaVypln; }
@@ -120,7 +250,7 @@ int TPohladPostupu::VyskaRiadkuMatice() const { return QFontMetrics(Cisla).heigh
 QFont TPohladPostupu::PismoCasti(const Cast& c) const {
     QFont f = font();
     if (c.Zdroj.Druh == D::BezZlomkov) f.setItalic(true);
-    if (c.Zdroj.Druh == D::Zaver) f.setBold(true);
+    if (c.Zdroj.Druh == D::Zaver || c.Zdroj.Druh == D::Nadpis) f.setBold(true);
     return f;
 }
 
@@ -150,9 +280,11 @@ void TPohladPostupu::Rozloz() {
             } else {
                 w = fm.horizontalAdvance(c.Text);
             }
-            const bool zmesti = w <= sirka;
+            const bool ramec = c.Zdroj.Druh == D::Riesenie;
+            const bool zmesti = !ramec && w <= sirka;
+            const int vnutri = ramec ? sirka - 2 * VnutriRamca : sirka;
             const int h = zmesti ? fm.lineSpacing()
-                                 : fm.boundingRect(QRect(0, 0, sirka, 1 << 20), Qt::TextWordWrap, c.Text).height();
+                                 : fm.boundingRect(QRect(0, 0, vnutri, 1 << 20), Qt::TextWordWrap, c.Text).height();
             c.Vyska = h + 2 * Vypln(c.Zdroj);
         }
         y += c.Vyska;
@@ -308,6 +440,14 @@ void TPohladPostupu::paintEvent(QPaintEvent* event) {
                  : c.Zdroj.Druh == D::BezZlomkov                         ? QColor(Siva)
                                                                          : pero);
         const int v = Vypln(c.Zdroj);
+        if (c.Zdroj.Druh == D::Riesenie) {
+            // The conclusion stands in a frame of its own.
+            const QRect ramec(OkrajDokumentu, c.Y + OdsekNadPod, sirka, c.Vyska - 2 * OdsekNadPod);
+            p.drawRect(ramec.adjusted(0, 0, -1, -1));
+            p.drawText(ramec.adjusted(VnutriRamca, VnutriRamca, -VnutriRamca, -VnutriRamca),
+                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, c.Text);
+            continue;
+        }
         p.drawText(QRect(OkrajDokumentu, c.Y + v, sirka, c.Vyska - 2 * v),
                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, c.Text);
     }
@@ -376,6 +516,85 @@ QString TPohladPostupu::Text() const {
             out += c.Bunky[i] + ((i + 1) % S == 0 ? '\n' : '\t');
     }
     return out;
+}
+
+void TPohladPostupu::ZostavTextCitacky() const {
+    Citacka.clear();
+    Useky.clear();
+    for (std::size_t i = 0; i < Casti.size(); ++i) {
+        const Cast& c = Casti[i];
+        if (c.Zdroj.Druh != D::Matica) {
+            // The conclusion's lines are read one by one, as the others.
+            for (const QString& riadok : c.Text.split('\n')) {
+                Useky.push_back({static_cast<int>(Citacka.size()), i, -1});
+                Citacka += riadok + '\n';
+            }
+            continue;
+        }
+        const auto& m = *c.Zdroj.Matica;
+        for (std::size_t r = 0; r < m.size(); ++r) {
+            Useky.push_back({static_cast<int>(Citacka.size()), i, static_cast<int>(r)});
+            Citacka += QString::fromUtf8(TextyPristupnosti::RiadokMatice).arg(r + 1);
+            for (std::size_t s = 0; s < m[r].size(); ++s) {
+                if (s > 0) Citacka += QString::fromUtf8(TextyPristupnosti::OddelovacHodnot);
+                Citacka += Q(m[r][s]);
+            }
+            Citacka += '\n';
+        }
+    }
+    CitackaPlatna = true;
+}
+
+const QString& TPohladPostupu::TextCitacky() const {
+    if (!CitackaPlatna) ZostavTextCitacky();
+    return Citacka;
+}
+
+QRect TPohladPostupu::MiestoRiadku(std::size_t cast, int riadok) const {
+    const Cast& c = Casti[cast];
+    const int dx = horizontalScrollBar()->value(), dy = verticalScrollBar()->value();
+    if (riadok < 0) return QRect(OkrajDokumentu - dx, c.Y - dy, viewport()->width() - 2 * OkrajDokumentu, c.Vyska);
+    Zmeraj(c);
+    return QRect(OkrajDokumentu - dx, c.Y + NadMaticou + riadok * VyskaRiadkuMatice() - dy, c.Sirka,
+                 VyskaRiadkuMatice());
+}
+
+TPohladPostupu::RiadokCitacky TPohladPostupu::RiadokNa(int offset) const {
+    const QString& t = TextCitacky();
+    RiadokCitacky out;
+    if (Useky.empty()) return out;
+    offset = std::clamp(offset, 0, static_cast<int>(t.size()));
+    // The text ends in a line break; past it is the last line still.
+    auto it = std::upper_bound(Useky.begin(), Useky.end(), offset,
+                               [](int o, const UsekCitacky& u) { return o < u.Zaciatok; });
+    if (it == Useky.begin()) return out;
+    --it;
+    if (it->Zaciatok == t.size() && it != Useky.begin()) --it;
+    out.Zaciatok = it->Zaciatok;
+    out.Koniec = std::next(it) == Useky.end() ? static_cast<int>(t.size()) - 1 : std::next(it)->Zaciatok - 1;
+    out.Miesto = MiestoRiadku(it->Cast, it->Riadok);
+    return out;
+}
+
+int TPohladPostupu::OffsetNa(QPoint bod) const {
+    TextCitacky();
+    const QPoint v = bod + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    for (const auto& u : Useky) {
+        const Cast& c = Casti[u.Cast];
+        if (v.y() < c.Y || v.y() >= c.Y + c.Vyska) continue;
+        if (u.Riadok < 0 || MiestoRiadku(u.Cast, u.Riadok).contains(bod)) return u.Zaciatok;
+    }
+    return -1;
+}
+
+void TPohladPostupu::UkazOffset(int offset) {
+    const QRect r = RiadokNa(offset).Miesto;
+    if (r.isNull()) return;
+    QScrollBar* v = verticalScrollBar();
+    if (r.top() < 0)
+        v->setValue(v->value() + r.top());
+    else if (r.bottom() >= viewport()->height())
+        v->setValue(v->value() + r.bottom() - viewport()->height() + 1);
 }
 
 std::optional<QPoint> TPohladPostupu::UkazBunku(const QString& text) {

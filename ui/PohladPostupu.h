@@ -33,6 +33,22 @@ public:
     // What the view shows, as plain text in its order: the lines, and each
     // matrix row by row with its cells as they are drawn.
     QString Text() const;
+    // What a screen reader reads, line by line: each line as it is drawn,
+    // each matrix row by row ("riadok 1: 1, 3, 5") with its values whole.
+    const QString& TextCitacky() const;
+    // The line of that text that holds an offset: where it starts and ends
+    // (before its line break), and where it stands in the viewport.
+    struct RiadokCitacky {
+        int Zaciatok = 0, Koniec = 0;
+        QRect Miesto;
+    };
+    RiadokCitacky RiadokNa(int offset) const;
+    // The offset where the line under a point of the viewport starts, or -1.
+    int OffsetNa(QPoint bod) const;
+    // Brings the line that holds the offset into view.
+    void UkazOffset(int offset);
+    // Where a screen reader's caret stands in that text.
+    int Kurzor = 0;
     // Brings the first matrix cell that shows text into view; its centre in
     // the viewport's coordinates.
     std::optional<QPoint> UkazBunku(const QString& text);
@@ -73,7 +89,20 @@ private:
     // The cell of a matrix part under a point of the document, if any.
     std::optional<std::pair<int, int>> BunkaNa(const Cast& c, QPoint bod) const;
 
+    void ZostavTextCitacky() const;
+    QRect MiestoRiadku(std::size_t cast, int riadok) const;
+
     std::vector<Cast> Casti;
+    // The reader's text, made when it is first asked for, and where each of its
+    // lines starts: the part it reads and the matrix row (-1 for a line).
+    struct UsekCitacky {
+        int Zaciatok;
+        std::size_t Cast;
+        int Riadok;
+    };
+    mutable QString Citacka;
+    mutable std::vector<UsekCitacky> Useky;
+    mutable bool CitackaPlatna = false;
     int Vyska = 0; // the whole document's
     int NajsirsiaMatica = 0;
     QFont Cisla, CislaTucne;

@@ -191,7 +191,8 @@ void KrokyNaStranu(QTextDocument& d, const std::vector<zorvik::TCastPostupu>& ca
     prvky.reserve(casti.size());
     auto it = d.rootFrame()->begin();
     for (const auto& cast : casti) {
-        const bool matica = cast.Druh == D::Matica;
+        // A matrix and the conclusion's frame are tables of the document.
+        const bool matica = cast.Druh == D::Matica || cast.Druh == D::Riesenie;
         const QString text = Q(cast.Druh == D::Veta ? zorvik::BezOdsadenia(cast.Text) : cast.Text).simplified();
         bool najdeny = false;
         for (; !it.atEnd() && !najdeny; ++it) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -65,14 +66,17 @@ void NastavAplikaciu() {
         QApplication::setStyle(NovyStylProgramu(QApplication::style()->name()));
     // Qt's own texts (the editors' context menus, the file and print dialogs)
     // speak Slovak like the rest of the program, whatever the user's locale;
-    // without the translation installed they stay English.
-    const QString preklad = QStringLiteral("qtbase_sk");
-    const QString subor = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/" + preklad + ".qm";
-    if (!qApp->findChild<QTranslator*>(preklad) && QFileInfo::exists(subor)) {
-        auto* translator = new PrekladNaPoziadanie(subor, qApp);
-        translator->setObjectName(preklad);
-        QApplication::installTranslator(translator);
-    }
+    // without the translation installed they stay English. The program's own
+    // gives the keys that Qt's lacks; installed last, it is asked first.
+    const std::pair<QString, QString> preklady[] = {
+        {QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_sk.qm"},
+        {QStringLiteral("zorvik_sk"), QStringLiteral(":/zorvik/preklady/zorvik_sk.qm")}};
+    for (const auto& [preklad, subor] : preklady)
+        if (!qApp->findChild<QTranslator*>(preklad) && QFileInfo::exists(subor)) {
+            auto* translator = new PrekladNaPoziadanie(subor, qApp);
+            translator->setObjectName(preklad);
+            QApplication::installTranslator(translator);
+        }
 }
 
 namespace {

@@ -24,10 +24,12 @@
 #include "kontrola/Texty.h"
 #include "ui/KlavesovyFilter.h"
 #include "ui/Mriezka.h"
+#include "ui/NastrojoveOkno.h"
 #include "ui/Obrazky.h"
 #include "ui/OrezanyText.h"
 #include "ui/Pismo.h"
 #include "ui/Popis.h"
+#include "ui/Postup.h"
 #include "ui/Spinner.h"
 #include "ui/Texty.h"
 
@@ -112,11 +114,18 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PismoOkna());
 
-    // A screen reader announces it as the window it is, as a main window's.
+    // A screen reader announces each window of the program as the window it
+    // is, as a main window's, and a line drawn across a window as a separator.
     static const bool announced = [] {
         QAccessible::installFactory([](const QString&, QObject* o) -> QAccessibleInterface* {
-            auto* w = dynamic_cast<TForm1*>(o);
-            return w ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
+            auto* w = qobject_cast<QWidget*>(o);
+            if (dynamic_cast<TForm1*>(o) || dynamic_cast<NastrojoveOkno*>(o) || dynamic_cast<TPostup*>(o))
+                return new QAccessibleWidget(w, QAccessible::Window);
+            if (auto* f = qobject_cast<QFrame*>(o);
+                f && f->metaObject() == &QFrame::staticMetaObject &&
+                (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine))
+                return new QAccessibleWidget(w, QAccessible::Separator);
+            return nullptr;
         });
         return true;
     }();
@@ -158,8 +167,9 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
         return e;
     };
     // A spinner is named after the count it sets, its arrows after what they do to it.
-    auto spinner = [this, c](const char* name, const QWidget* field, int index, int x, int y, const char* hint) {
-        auto* s = new Spinner(c, [this, index](Smer smer) { Udalost([&] { M.KlikSpinner(index, smer); }); });
+    auto spinner = [this, c](const char* name, const QWidget* field, int index, const TUpDown& model, int x, int y,
+                             const char* hint) {
+        auto* s = new Spinner(c, model, [this, index](Smer smer) { Udalost([&] { M.KlikSpinner(index, smer); }); });
         Pomenuj(s, name, hint);
         s->setAccessibleName(field->accessibleName());
         s->Up->setAccessibleName(field->accessibleName() + " " + QString::fromUtf8(Texty::SpinnerUp));
@@ -181,15 +191,15 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     QLabel* label3 = label("Label3", Texty::Label3, 32, 9);
     Edit1 = display("Edit1", 74, 6, 20, Texty::HintEdit1);
     Popis(label3, Edit1);
-    UpDown1 = spinner("UpDown1", Edit1, 1, 94, 4, nullptr);
+    UpDown1 = spinner("UpDown1", Edit1, 1, M.UpDown1, 94, 4, nullptr);
     QLabel* label1 = label("Label1", Texty::Label1, 290, 9);
     Edit2 = display("Edit2", 334, 6, 20, Texty::HintEdit2);
     Popis(label1, Edit2);
-    UpDown2 = spinner("UpDown2", Edit2, 2, 354, 4, nullptr);
+    UpDown2 = spinner("UpDown2", Edit2, 2, M.UpDown2, 354, 4, nullptr);
     QLabel* label2 = label("Label2", Texty::Label2, 382, 9);
     Edit3 = display("Edit3", 422, 6, 20, Texty::HintEdit3);
     Popis(label2, Edit3);
-    UpDown3 = spinner("UpDown3", Edit3, 3, 442, 4, Texty::HintUpDown3);
+    UpDown3 = spinner("UpDown3", Edit3, 3, M.UpDown3, 442, 4, Texty::HintUpDown3);
     BtnVelkost = key("BtnVelkost", 480, 4, 75, Texty::HintBtnVelkost, [this] { M.BtnVelkostClick(); });
 
     QLabel* label5 = label("Label5", Texty::Label5, 8, 100);
@@ -225,7 +235,7 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     EditMod = display("EditMod", 256, 192, 25, nullptr);
     // The base has no label of its own; the check box beside it names it.
     EditMod->setAccessibleName(CheckBox1->text());
-    UpDown4 = spinner("UpDown4", EditMod, 4, 280, 190, nullptr);
+    UpDown4 = spinner("UpDown4", EditMod, 4, M.UpDown4, 280, 190, nullptr);
     BtnSpat = key("BtnSpat", 480, 190, 75, Texty::HintBtnSpat, [this] { M.BtnSpatClick(); });
     BtnSpat->setIcon(ObrazokSpat());
 
@@ -379,6 +389,8 @@ void TForm1::Obnov() {
     Povol(UpDown2, M.UpDown2.Enabled, StringGrid1);
     Povol(UpDown3, M.UpDown3.Enabled, StringGrid1);
     Povol(UpDown4, M.UpDown4.Enabled, StringGrid1);
+    for (Spinner* s : {UpDown1, UpDown2, UpDown3, UpDown4})
+        s->Obnov();
     CheckBox1->setChecked(M.CheckBox1.Checked);
     Povol(CheckBox1, M.CheckBox1.Enabled, StringGrid1);
 

@@ -10,6 +10,7 @@
 #include "ui/KlavesovyFilter.h"
 #include "ui/Pismo.h"
 #include "ui/Popis.h"
+#include "ui/TextyPristupnosti.h"
 
 namespace zorvik::qt {
 
@@ -102,6 +103,9 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
     };
     Button1 = key("Button1", GroupBox1, M.Button1);
     Button2 = key("Button2", GroupBox2, M.Button2);
+    // Both keys say "Vykonať"; a screen reader that reaches one by Tab hears which it is.
+    Button1->setAccessibleName(QString::fromUtf8(TextyPristupnosti::VykonatRiadkovu));
+    Button2->setAccessibleName(QString::fromUtf8(TextyPristupnosti::VykonatStlpcovu));
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);

@@ -1,6 +1,12 @@
 #include "ui/Unit3.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "forms/Aplikacia.h"
 #include "forms/Texty.h"
@@ -12,11 +18,63 @@ namespace zorvik::qt {
 
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+class PristupOdkazu : public QAccessibleWidget {
+public:
+    explicit PristupOdkazu(OdkazLabel* l) : QAccessibleWidget(l, QAccessible::Link) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) static_cast<OdkazLabel*>(widget())->Otvor();
+    }
+};
+
+QAccessibleInterface* PristupKOdkazu(const QString&, QObject* o) {
+    if (auto* l = qobject_cast<OdkazLabel*>(o)) return new PristupOdkazu(l);
+    return nullptr;
+}
 } // namespace
 
 OdkazLabel::OdkazLabel(QWidget* parent, zorvik::TForm_vlastnosti& model, std::function<void()> refresh)
     : QLabel(parent), M(model), Refresh(std::move(refresh)) {
+    static const bool pristup = (QAccessible::installFactory(PristupKOdkazu), true);
+    (void)pristup;
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void OdkazLabel::Otvor() {
+    M.Label9Click();
+    Refresh();
+}
+
+void OdkazLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() & ~Qt::KeypadModifier) break;
+        event->accept();
+        Otvor();
+        return;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void OdkazLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    // Where the keyboard is, as on a key.
+    QPainter p(this);
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
 }
 
 void OdkazLabel::enterEvent(QEnterEvent* event) {
@@ -42,8 +100,7 @@ void OdkazLabel::mouseReleaseEvent(QMouseEvent* event) {
     Pressed = false;
     event->accept();
     if (!click) return;
-    M.Label9Click();
-    Refresh();
+    Otvor();
 }
 
 TForm_vlastnosti::TForm_vlastnosti(zorvik::TForm_vlastnosti& model, QtPlatforma&, std::function<void()> refresh)

@@ -10,12 +10,20 @@
 
 namespace zorvik::qt {
 
-// A label that reports the mouse entering, leaving and clicking it.
+// A label that reports the mouse entering, leaving and clicking it. It is a
+// link to a screen reader, and the keyboard reaches it: Enter or Space opens it
+// as a click does.
 class OdkazLabel : public QLabel {
+    // Its own class name, which a screen reader's interface is looked up by.
+    Q_OBJECT
+
 public:
     OdkazLabel(QWidget* parent, zorvik::TForm_vlastnosti& model, std::function<void()> refresh);
+    void Otvor();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

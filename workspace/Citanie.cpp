@@ -1,18 +1,17 @@
 // Reading the grid into a matrix: the completeness, conversion and residue
 // passes, and the key filter of the number fields.
+#include <fmt/format.h>
+
 #include "workspace/Form1.h"
 #include "workspace/Texty.h"
 #include "zaklad/Text.h"
 
 namespace zorvik {
 
-bool TForm1::PatriDoModulo(int p, double x) {
-    // Inside 0..p-1 the conversion to int is exact and is the truncation.
-    return x >= 0 && x <= p - 1 && x == static_cast<double>(static_cast<int>(x));
-}
+bool TForm1::PatriDoModulo(int p, double x) { return zorvik::PatriDoModulo(p, x); }
 
 bool TForm1::NacitajMaticu(TMatica& M, bool messages) {
-    auto nahlas = [&](int r, int c, std::string_view text) {
+    auto nahlas = [&](int r, int c, std::string_view text) -> bool {
         StringGrid1.Col = c - 1;
         StringGrid1.Row = r - 1;
         if (messages) {
@@ -36,11 +35,23 @@ bool TForm1::NacitajMaticu(TMatica& M, bool messages) {
             precitana(r, c) = *hodnota;
         }
 
+    // A plain number must be a residue itself; a fraction becomes the residue
+    // it stands for, or is refused at its cell like a value outside them.
     if (Zvysky()) {
         const int p = Modul();
         for (int r = 1; r <= PocetRiadkov; ++r)
-            for (int c = 1; c <= PocetStlpcov; ++c)
-                if (!PatriDoModulo(p, precitana(r, c))) return nahlas(r, c, Texty::NepatriDoModulo);
+            for (int c = 1; c <= PocetStlpcov; ++c) {
+                const TZvysok z = CitajZvysok(StringGrid1.Cell(c - 1, r - 1), precitana(r, c), Oddelovac, p);
+                switch (z.Stav) {
+                case TStavZvysku::Zvysok:
+                    break;
+                case TStavZvysku::Nepatri:
+                    return nahlas(r, c, Texty::NepatriDoModulo);
+                case TStavZvysku::BezInverzie:
+                    return nahlas(r, c, fmt::format(fmt::runtime(Texty::MenovatelBezInverzie), r, c, p));
+                }
+                precitana(r, c) = z.Hodnota;
+            }
     }
 
     M = precitana;
@@ -89,8 +100,8 @@ void TForm1::StringGrid1KeyPress(const TEdit* Sender, char32_t& Key) const {
         break;
     }
 
-    const bool povoleny =
-        Key == 8 || Key == 9 || Key == 13 || Key == U'-' || (Key >= U'0' && Key <= U'9') || Key == Oddelovac;
+    const bool povoleny = Key == 8 || Key == 9 || Key == 13 || Key == U'-' || (Key >= U'0' && Key <= U'9') ||
+                          Key == Oddelovac || Key == U'/';
     if (!povoleny) {
         Key = 0;
         return;
@@ -102,6 +113,11 @@ void TForm1::StringGrid1KeyPress(const TEdit* Sender, char32_t& Key) const {
         return;
     }
     if (Key == Oddelovac && Obsahuje(text, Oddelovac)) Key = 0;
+    // The bar of a fraction: once, after a digit of the numerator, and not
+    // where it would stand inside an exponent.
+    if (Key == U'/' && (Obsahuje(text, U'/') || text.find_first_of("0123456789") == std::string::npos ||
+                        text.find_first_of("Ee") != std::string::npos))
+        Key = 0;
 }
 
 } // namespace zorvik

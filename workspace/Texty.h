@@ -1,5 +1,6 @@
-// The main window's own texts: reading the grid, the boxes of the engine's
-// operations, arithmetic faults. The step log's lines are in sentences/Vety.cpp.
+// The main window's own texts: reading the grid (and k and X, read as a cell
+// is), the boxes of the engine's operations, arithmetic faults. The step log's
+// lines are in sentences/Vety.cpp.
 #pragma once
 
 #include <string_view>
@@ -10,6 +11,19 @@ inline constexpr std::string_view ChybaVstupu = "Chyba vstupu";
 inline constexpr std::string_view NevyplnenaMatica = "   Nie je vyplnená celá matica.    ";
 inline constexpr std::string_view NespravnaHodnota = " Nesprávne zadaná hodnota. ";
 inline constexpr std::string_view NepatriDoModulo = "  Hodnota nepatrí do zadaného poľa zvyškových tried (modulo).  ";
+
+// A fraction P/Q in residue mode whose denominator is a multiple of p: the
+// cell's {0} row and {1} column and {2} p; for k and for X (caption "ERO / ESO")
+// {0} p.
+inline constexpr std::string_view MenovatelBezInverzie =
+    "  Menovateľ zlomku v {0}. riadku a {1}. stĺpci je násobkom čísla {2}, nemá preto inverzný prvok v zadanom "
+    "poli zvyškových tried (modulo).  ";
+inline constexpr std::string_view MenovatelKBezInverzie =
+    "  Menovateľ konštanty k je násobkom čísla {0}, nemá preto inverzný prvok v zadanom poli zvyškových tried "
+    "(modulo).  ";
+inline constexpr std::string_view MenovatelXBezInverzie =
+    "  Menovateľ konštanty X je násobkom čísla {0}, nemá preto inverzný prvok v zadanom poli zvyškových tried "
+    "(modulo).  ";
 
 // The two captions of the window-size key.
 inline constexpr std::string_view Zmensit = "Zmenšiť";

@@ -21,15 +21,10 @@ TZlomok MocninaDesat(std::int64_t n) {
     return q;
 }
 
-} // namespace
-
-std::optional<TZlomok> PresnaHodnota(std::string_view text, char32_t separator) {
-    // The grid's own grammar, so that every text it reads has an exact value.
-    const std::optional<TZapisCisla> zapis = RozoberCislo(text, separator);
-    if (!zapis) return std::nullopt;
-    const std::string cislice = std::string(zapis->Cela) + std::string(zapis->Desatinna);
-    const std::int64_t exponent = zapis->Exponent, desatinne = static_cast<std::int64_t>(zapis->Desatinna.size());
-    const bool zaporne = zapis->Zaporne;
+// The exact value of a number's parts.
+std::optional<TZlomok> HodnotaCisla(const TZapisCisla& zapis) {
+    const std::string cislice = std::string(zapis.Cela) + std::string(zapis.Desatinna);
+    const std::int64_t exponent = zapis.Exponent, desatinne = static_cast<std::int64_t>(zapis.Desatinna.size());
 
     const std::size_t prva = cislice.find_first_not_of('0');
     if (prva == std::string::npos) return TZlomok(0);
@@ -37,8 +32,25 @@ std::optional<TZlomok> PresnaHodnota(std::string_view text, char32_t separator) 
     if (rad > StropRadu || rad < -StropRadu) return std::nullopt;
     TZlomok q(mpz_class(cislice.substr(prva), 10));
     q *= MocninaDesat(rad);
-    if (zaporne) q = -q;
+    if (zapis.Zaporne) q = -q;
     return q;
+}
+
+} // namespace
+
+std::optional<TZlomok> PresnaHodnota(std::string_view text, char32_t separator) {
+    // The grid's own grammar, so that every text it reads has an exact value.
+    if (JeZlomok(text)) {
+        const std::optional<TZapisZlomku> zlomok = RozoberZlomok(text, separator);
+        if (!zlomok) return std::nullopt;
+        std::optional<TZlomok> p = HodnotaCisla(zlomok->Citatel);
+        if (!p) return std::nullopt;
+        // The quotient of two rationals is reduced already.
+        return TZlomok(*p / TZlomok(mpz_class(std::string(zlomok->Menovatel), 10)));
+    }
+    const std::optional<TZapisCisla> zapis = RozoberCislo(text, separator);
+    if (!zapis) return std::nullopt;
+    return HodnotaCisla(*zapis);
 }
 
 TZlomok PresnaHodnota(double x) {

@@ -13,7 +13,8 @@ namespace zorvik {
 using TZlomok = mpq_class;
 
 // The exact value of a text that the grid's reading accepts: "0,1" is 1/10,
-// not the real nearest to it; "-2,5E-3" is -1/400. Nothing for a text that
+// not the real nearest to it; "-2,5E-3" is -1/400; "1/3" is 1/3 and "1,5/4"
+// is 3/8. Nothing for a text that
 // the reading refuses by its grammar. The value is not bounded here; the
 // caller decides what a text the reading rounds to 0 or refuses as too large
 // stands for.

@@ -118,5 +118,97 @@ TEST(PrevodNaCislo, DlheTextyPrecitaSpravne) {
               std::optional<double>(1.0));
 }
 
+// A fraction P/Q: P as the number grammar writes it, Q digits and not 0; the
+// value is P / Q in extended precision, rounded once to a double.
+TEST(PrevodNaCislo, ZlomokJePodielVRozsirenejPresnosti) {
+    const std::string nuly3800(3800, '0');
+    const struct {
+        std::string Text;
+        char32_t Oddelovac;
+        long double P, Q;
+    } pripady[] = {
+        {"1/3", U',', 1.0L, 3.0L},
+        {"-2/7", U',', -2.0L, 7.0L},
+        {"1,5/4", U',', 1.5L, 4.0L},
+        {"1.5/4", U'.', 1.5L, 4.0L},
+        {"1E2/3", U',', 100.0L, 3.0L},
+        {"2,5e-3/7", U',', 2.5e-3L, 7.0L},
+        {" 1/3  ", U',', 1.0L, 3.0L},
+        {"1/003", U',', 1.0L, 3.0L},
+        {"+6/4", U',', 6.0L, 4.0L},
+        {",5/2", U',', 0.5L, 2.0L},
+        {",/4", U',', 0.0L, 4.0L},
+        {"-0/5", U',', -0.0L, 5.0L},
+        {"7/1", U',', 7.0L, 1.0L},
+        {"0,1/3", U',', 0.1L, 3.0L},
+        {"12345678901234567890123/7", U',', 12345678901234567890123.0L, 7.0L},
+        {"1/12345678901234567890123", U',', 1.0L, 12345678901234567890123.0L},
+        // The numerator may lie beyond the reals when the quotient does not.
+        {"1E309/10", U',', 1e309L, 10.0L},
+        {"1E4000/1" + nuly3800, U',', 1e4000L, 1e3800L},
+        {"1E-400/3", U',', 1e-400L, 3.0L},
+        {"-1E-5000/3", U',', -0.0L, 3.0L},
+        {"4,9406564584124654e-324/1", U',', 4.9406564584124654e-324L, 1.0L},
+    };
+    for (const auto& c : pripady) {
+        const auto v = PrevodNaCislo(c.Text, c.Oddelovac);
+        ASSERT_TRUE(v.has_value()) << c.Text;
+        const auto ocakavana = static_cast<double>(c.P / c.Q);
+        EXPECT_EQ(*v, ocakavana) << c.Text;
+        EXPECT_EQ(std::signbit(*v), std::signbit(ocakavana)) << c.Text;
+    }
+    // P is read into the 64-bit significand before the division: 2^53 + 1
+    // divided by 3 is the whole 3002399751580331, which a double P would have
+    // lost (2^53 / 3 rounds to ...330,5).
+    EXPECT_EQ(PrevodNaCislo("9007199254740993/3", U','), std::optional<double>(3002399751580331.0));
+    EXPECT_NE(9007199254740993.0 / 3.0, 3002399751580331.0);
+    // The quotient is rounded once to a double, as every stored value is.
+    EXPECT_EQ(PrevodNaCislo("1/3", U','), std::optional<double>(1.0 / 3.0));
+}
+
+TEST(PrevodNaCislo, OdmietneZlomkyMimoGramatiky) {
+    const std::string nuly(4935, '0');
+    const struct {
+        std::string Text;
+        char32_t Oddelovac;
+    } pripady[] = {
+        {"1/0", U','},
+        {"1/000", U','},
+        {"/3", U','},
+        {"/", U','},
+        {"1//3", U','},
+        {"1/3/4", U','},
+        {"1 /3", U','},
+        {"1/ 3", U','},
+        {" /3", U','},
+        {"1/-3", U','},
+        {"1/+3", U','},
+        {"1/3,0", U','},
+        {"1/3,", U','},
+        {"1/3e2", U','},
+        {"1/", U','},
+        {"-/3", U','},
+        {"+/3", U','},
+        {",,5/3", U','},
+        {"1/3 x", U','},
+        {"1/\t3", U','},
+        {"1/3\t", U','},
+        {"a/3", U','},
+        {"1e/3", U','},
+        {"1E2 /3", U','},
+        {"1,5/4", U'.'},
+        {"1-2/3", U','},
+        {"1/0x3", U','},
+        {"1/\u00b3", U','},
+        // beyond the real range, or the numerator or the denominator beyond the extended one
+        {"2E308/1", U','},
+        {"1E4932/1", U','},
+        {"1E5000/10", U','},
+        {"1/1" + nuly, U','},
+    };
+    for (const auto& c : pripady)
+        EXPECT_FALSE(PrevodNaCislo(c.Text, c.Oddelovac).has_value()) << c.Text;
+}
+
 } // namespace
 } // namespace zorvik

@@ -21,6 +21,10 @@ import time
 
 TIMEOUT = 10.0  # seconds for any one thing the program is waited for
 
+# Hands the accessibility events that have come to their listeners; set once
+# the bus is there.
+pump_events = None
+
 
 class Failure(Exception):
     pass
@@ -32,6 +36,8 @@ def wait_for(what, probe, timeout=TIMEOUT):
     end = time.monotonic() + timeout
     last = None
     while True:
+        if pump_events:
+            pump_events()
         try:
             last = probe()
         except Exception as e:  # the tree changes while it is walked
@@ -131,10 +137,34 @@ def click_at(x, y):
 # ---- the accessibility tree ----------------------------------------------------
 
 
+class Events:
+    """The focus changes and the text typed or replaced, as a screen reader
+    hears them, in their order."""
+
+    def __init__(self, pyatspi):
+        self.seen = []
+        for kind in ("object:state-changed:focused", "object:text-changed:insert"):
+            pyatspi.Registry.registerEventListener(self.record, kind)
+
+    def record(self, event):
+        self.seen.append((event.type, event.source, event.detail1, event.any_data))
+
+    def mark(self):
+        return len(self.seen)
+
+    def since(self, mark, kind):
+        return [(source, detail, data) for (t, source, detail, data) in self.seen[mark:] if t.startswith(kind)]
+
+    def focused_since(self, mark):
+        """The objects that got the focus since mark, in their order."""
+        return [source for source, detail, _ in self.since(mark, "object:state-changed:focused") if detail == 1]
+
+
 class Tree:
-    def __init__(self, pyatspi, app):
+    def __init__(self, pyatspi, app, events=None):
         self.a = pyatspi
         self.app = app
+        self.events = events
 
     def frames(self):
         return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
@@ -186,8 +216,29 @@ class Tree:
         return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
     def current(self, table, row, col):
-        """Whether that cell is the grid's current cell."""
-        return self.focused(self.cell(table, row, col))
+        """Whether that cell is the one being typed into: the focus, as the
+        last focus event told it, is on the editor that lies over the cell,
+        which is named by its cell."""
+        got = self.events.focused_since(0)
+        if not got:
+            return False
+        editor = got[-1]
+        x, y, w, h = self.extents(self.cell(table, row, col))
+        over = table.queryComponent().getAccessibleAtPoint(x + w // 2, y + h // 2, self.a.DESKTOP_COORDS)
+        return (editor.getRole() == self.a.ROLE_TEXT and editor.name == f"riadok {row + 1}, stĺpec {col + 1}"
+                and self.focused(editor) and over == editor)
+
+    def lines_of(self, o):
+        """The text of o line by line, as a screen reader reads it."""
+        t = o.queryText()
+        lines, offset = [], 0
+        while offset < t.characterCount:
+            line, start, end = t.getTextAtOffset(offset, self.a.TEXT_BOUNDARY_LINE_START)
+            if end <= offset:
+                raise Failure(f"no line at offset {offset}: {line!r} {start} {end}")
+            lines.append(line.rstrip("\n"))
+            offset = end
+        return lines
 
     def cell(self, table, row, col):
         return table.queryTable().getAccessibleAt(row, col)
@@ -217,8 +268,7 @@ def badly_named(tree, root):
         if o is None:
             continue
         role = o.getRole()
-        # A frame inside a window is a line drawn on it (Bevel1).
-        if role in content or (role == a.ROLE_FRAME and o is not root):
+        if role in content:
             continue
         name = o.name or ""
         if (not name.strip() and role not in containers) or PROGRAM_NAME.match(name):
@@ -277,6 +327,16 @@ def scenario(tree, shots):
     check_names(tree, main)
     client = main.getChildAtIndex(0)
 
+    # The spinners are spin buttons whose value is the count they set; the
+    # line drawn across the window is a separator.
+    def spin_value(name):
+        return tree.get(main, name, a.ROLE_SPIN_BUTTON).queryValue().currentValue
+
+    expect("the spinners' values at start", lambda: [spin_value(n) for n in ("Stupeň", "Riadky", "Stĺpce", "Modulo")],
+           [4, 4, 5, 5])
+    roles = [client.getChildAtIndex(i).getRole() for i in range(client.childCount)]
+    assert roles.count(a.ROLE_SEPARATOR) == 1, "the line across the main window is a separator"
+
     def shown_grid():
         return tree.grid(grid)
 
@@ -300,9 +360,21 @@ def scenario(tree, shots):
     # 3 x 4 with the row and column spinners.
     tree.click(ctl["UpDown2.Down"])
     expect("rows after one click down (the degree shows the smaller count)", fields, ["3", "3", "5"])
+    expect("the spinners' values after it", lambda: [spin_value(n) for n in ("Stupeň", "Riadky")], [3, 3])
     tree.click(ctl["UpDown3.Down"])
     expect("a 3 x 4 matrix", fields, ["3", "3", "4"])
     expect("the 3 x 4 grid", shown_grid, [[""] * 4] * 3)
+
+    def typed_into_focus(mark, row, col):
+        """What was typed since mark reached a screen reader as text of the
+        object that has the focus, the editor named by its cell."""
+        typed = wait_for(f"the text typed into row {row + 1}, column {col + 1}",
+                         lambda: tree.events.since(mark, "object:text-changed:insert"))
+        focus = tree.events.focused_since(0)[-1]
+        elsewhere = [f"{source.getRoleName()} {source.name!r}: {data!r}" for source, _, data in typed if source != focus]
+        if elsewhere or focus.name != f"riadok {row + 1}, stĺpec {col + 1}":
+            raise Failure(f"typing told to another object than the focus ({focus.getRoleName()} {focus.name!r}): "
+                          + "; ".join(elsewhere))
 
     # The system x + y + z = 6, x + 2y + 3z = 14, x + 4y + 9z = 36, typed with
     # real keys: the right arrow moves to the next cell, Enter commits the last.
@@ -312,7 +384,9 @@ def scenario(tree, shots):
         tree.click(tree.cell(grid, row, 0))
         wait_for(f"row {row + 1} current", lambda: tree.current(grid, row, 0))
         for i, text in enumerate(cells):
+            mark = tree.events.mark()
             type_text(text)
+            typed_into_focus(mark, row, i)
             keys("Right" if i < len(cells) - 1 else "Return")
     system = [["1", "1", "1", "6"], ["1", "2", "3", "14"], ["1", "4", "9", "36"]]
     expect("the typed system", shown_grid, system)
@@ -335,9 +409,51 @@ def scenario(tree, shots):
     assert tree.enabled(ctl["BtnSpat"]), "GEM enables Späť"
     screenshot(tree, main, os.path.join(shots, "main.png"))
 
+    def menu(title, item, caption):
+        tree.click(tree.get(main, title, a.ROLE_MENU_ITEM))
+        entry = wait_for(f"the menu item {item}", lambda: (
+            lambda o: o if o is not None and o.getState().contains(a.STATE_SHOWING) else None)(
+            tree.find(main, item, a.ROLE_MENU_ITEM)))
+        tree.click(entry)
+        return wait_for(f"the window {caption!r}", lambda: tree.frame(caption))
+
+    # The step report as a screen reader reads it, line by line: each step's
+    # sentences, then its matrix row by row.
+    report = menu("Možnosti", "Postup s maticami...", "Postup s maticami")
+    assert report.getRole() == a.ROLE_FRAME, f"the step report is a {report.getRoleName()}"
+    # Out of the way of the main window, whose keys are clicked from here on.
+    mx, my, mw, _ = tree.extents(main)
+    xdotool("search", "--name", "^Postup s maticami$", "windowmove", str(mx + mw + 8), str(my))
+    document = tree.get(report, "Postup s maticami", a.ROLE_DOCUMENT_FRAME)
+    lines = tree.lines_of(document)
+    if lines != tree.text(document).rstrip("\n").split("\n"):
+        raise Failure(f"the report's lines are not its text:\n  {lines!r}\n  {tree.text(document)!r}")
+    in_order = [
+        "riadok 1: 1, 1, 1, 6", "riadok 2: 1, 2, 3, 14", "riadok 3: 1, 4, 9, 36",
+        "K riadku 2 som pripočítal -1 -násobok 1.riadku.",
+        "K riadku 3 som pripočítal -3 -násobok 2.riadku.", "riadok 3: 0, 0, 2, 6",
+        "Riadok 3 som predelil číslom 2.", "riadok 1: 1, 1, 1, 6", "riadok 2: 0, 1, 2, 8", "riadok 3: 0, 0, 1, 3"]
+    rest = iter(lines)
+    missing = [line for line in in_order if not any(line == seen for seen in rest)]
+    if missing:
+        raise Failure(f"the report's lines after GEM: {lines!r}; not in order: {missing!r}")
+    # A new report is told to a screen reader as the document's new text: GEM
+    # once more, on the matrix it has reduced.
+    mark = tree.events.mark()
+    tree.click(ctl["BtnGEM"])
+    told = wait_for("the new report told", lambda: [data for source, _, data in
+                                                    tree.events.since(mark, "object:text-changed:insert")
+                                                    if source == document])
+    if told[-1] != tree.text(document) or in_order[3] in told[-1]:
+        raise Failure(f"the report told: {told[-1]!r}; it shows {tree.text(document)!r}")
+    expect("GEM's result again", shown_grid, [["1", "1", "1", "6"], ["0", "1", "2", "8"], ["0", "0", "1", "3"]])
+
     # JEM from the keyboard: the clicked GEM key has the focus, Tab moves it to
     # JEM (next in the Tab order), Space presses it.
     wait_for("the focus on GEM", lambda: tree.focused(ctl["BtnGEM"]))
+    # The grid keeps its current cell, but not the focus.
+    focused_cells = [(r, c) for r in range(3) for c in range(4) if tree.focused(tree.cell(grid, r, c))]
+    assert not focused_cells, f"cells {focused_cells} focused while a key has the focus"
     keys("Tab")
     wait_for("the focus on JEM", lambda: tree.focused(ctl["BtnJEM"]))
     keys("space")
@@ -457,17 +573,13 @@ def scenario(tree, shots):
     tree.click(ctl["BtnVelkost"])
     expect("the full client area", lambda: tree.extents(client)[2:], (850, 326))
 
-    # Every tool window from the menu, with what it shows at first.
-    def menu(title, item, caption):
-        tree.click(tree.get(main, title, a.ROLE_MENU_ITEM))
-        entry = wait_for(f"the menu item {item}", lambda: (
-            lambda o: o if o is not None and o.getState().contains(a.STATE_SHOWING) else None)(
-            tree.find(main, item, a.ROLE_MENU_ITEM)))
-        tree.click(entry)
-        return wait_for(f"the window {caption!r}", lambda: tree.frame(caption))
-
+    # Every tool window from the menu, with what it shows at first; each is a
+    # window to a screen reader.
     form2 = menu("Možnosti", "Elementárne operácie...", " Elementárne operácie")
     check_names(tree, form2)
+    # The two "Vykonať" keys say which operation they do.
+    for name in ("Vykonať riadkovú operáciu", "Vykonať stĺpcovú operáciu"):
+        tree.get(form2, name, a.ROLE_PUSH_BUTTON)
     expect("A, B and X of the elementary operations",
            lambda: [tree.text(tree.get(form2, n, a.ROLE_TEXT)) for n in ("A", "B", "X")], ["1", "2", "0"])
     expect("the window's client size", lambda: tree.extents(form2)[2:], (352, 248))
@@ -490,6 +602,13 @@ def scenario(tree, shots):
 
     about = menu("Nápoveda", "O programe...", "Zorvik - o programe")
     check_names(tree, about)
+    # The web link is a link, and the keyboard reaches it: the window's only
+    # stop, it has the focus once the window is active.
+    link = wait_for("the About window's link", lambda: next(
+        (o for o in (about.getChildAtIndex(i) for i in range(about.childCount)) if o.getRole() == a.ROLE_LINK), None))
+    wait_for("the focus on the link", lambda: tree.focused(link))
+    roles = {w.name: w.getRoleName() for w in (form2, gen, helpw, about, report)}
+    assert set(roles.values()) == {"frame"}, f"the windows' roles: {roles}"
     expect("the About window's client size", lambda: tree.extents(about)[2:], (362, 204))
     screenshot(tree, about, os.path.join(shots, "form_vlastnosti.png"))
 
@@ -545,12 +664,22 @@ def main(argv):
     try:
         env = start_session(procs, home)
         import pyatspi  # after DISPLAY and the bus are there
+        from gi.repository import GLib
+
+        def pump():
+            context = GLib.MainContext.default()
+            while context.pending():
+                context.iteration(False)
+
+        global pump_events
+        pump_events = pump
+        events = Events(pyatspi)
 
         # From a folder that has nothing of the build in it.
         zorvik = procs.start([program], cwd=home, env=env)
 
         app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, zorvik.pid))
-        scenario(Tree(pyatspi, app), shots)
+        scenario(Tree(pyatspi, app, events), shots)
         try:
             status = zorvik.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:

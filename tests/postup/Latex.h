@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@ namespace zorvik::testy {
 struct TPreklad {
     bool Pdf = false;                   // pdflatex made a PDF without an error
     std::vector<std::string> Pretecene; // its "Overfull \hbox" and "Overfull \vbox" warnings
+    std::string Chyba;                  // pdflatex's first error with what follows it, if any
     std::string Text;                   // pdftotext's reading of the PDF, in reading order
     std::string Slova;                  // pdftotext -bbox: every word with its box in points
 };
@@ -44,8 +46,15 @@ inline TPreklad Preloz(const std::string& tex, const std::string& meno) {
     auto log = subor;
     log.replace_extension(".log");
     std::istringstream riadky(CelySubor(log));
-    for (std::string r; std::getline(riadky, r);)
+    int poChybe = 0;
+    for (std::string r; std::getline(riadky, r);) {
         if (r.starts_with("Overfull \\")) p.Pretecene.push_back(r);
+        if (r.starts_with("!") && p.Chyba.empty()) poChybe = 6;
+        if (poChybe > 0) {
+            p.Chyba += r + "\n";
+            --poChybe;
+        }
+    }
     if (p.Pdf) {
         const std::string text = v + "pdftotext -enc UTF-8 '" + pdf.string() + "' text.txt && pdftotext -enc UTF-8 " +
                                  "-bbox '" + pdf.string() + "' slova.html";
@@ -67,6 +76,10 @@ inline TPreklad Preloz(const std::string& tex, const std::string& meno) {
 // a line or page that runs into the margin.
 inline bool PreloziLatex(const std::string& tex, const std::string& meno) {
     const TPreklad p = Preloz(tex, meno);
+    // What failed, for the reader of the test's output.
+    std::fputs(p.Chyba.c_str(), stderr);
+    for (const auto& r : p.Pretecene)
+        std::fprintf(stderr, "%s\n", r.c_str());
     return p.Pdf && p.Pretecene.empty();
 }
 

@@ -147,13 +147,15 @@ TEST_F(Sadzba, ZlomkySusednychRiadkovSaNedotykaju) {
     for (const auto& c : pripady) {
         TPostup p = Vypocet(c.Matica, c.Operacia);
         std::size_t zlomkov = 0;
-        for (auto& k : p.Kroky) {
-            k.Log = k.LogZlomky = {"Krok."};
-            k.Poznamka.reset();
-            // Where the exact run goes another way, the steps show decimals.
-            if (k.Zlomky) zlomkov += PocetZlomkov(*k.Zlomky);
-        }
+        for (auto* kroky : {&p.Kroky, &p.Pokracovanie})
+            for (auto& k : *kroky) {
+                k.Log = k.LogZlomky = {"Krok."};
+                k.Poznamka.reset();
+                // Where the exact run goes another way, the steps show decimals.
+                if (k.Zlomky) zlomkov += PocetZlomkov(*k.Zlomky);
+            }
         p.Presne.reset();
+        p.Zaver.reset();
         ASSERT_GT(zlomkov, 100u) << c.Meno;
         const testy::TPreklad preklad = testy::Preloz(PostupAkoLatex(p, true), c.Meno);
         ASSERT_TRUE(preklad.Pdf) << c.Meno;

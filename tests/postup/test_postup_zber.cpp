@@ -126,6 +126,17 @@ TEST_F(Zber, LatexSkutocnehoPostupuSaPrelozi) {
     const std::string tex = PostupAkoLatex(Postup(), true);
     EXPECT_NE(tex.find("\\frac{1}{1000\\ldots 000}"), std::string::npos);
     EXPECT_TRUE(testy::PreloziLatex(tex, "inverzna"));
+    // The report's own steps and its conclusion, with the unknowns, the
+    // parameters and the vector form as mathematics.
+    Matica({{"1", "2", "3", "4"}, {"2", "4", "7", "9"}, {"1", "2", "4", "5"}});
+    App.Form1.BtnJEMClick();
+    const TPostup jem = Postup();
+    ASSERT_TRUE(jem.Zaver);
+    ASSERT_FALSE(jem.Pokracovanie.empty());
+    const std::string riesenie = PostupAkoLatex(jem, true);
+    EXPECT_NE(riesenie.find("$x_{1} = 1 - 2\\cdot t_{1},\\quad x_{3} = 1$"), std::string::npos);
+    EXPECT_NE(riesenie.find("$t_{1}$ je"), std::string::npos);
+    EXPECT_TRUE(testy::PreloziLatex(riesenie, "jem-riesenie"));
 }
 
 } // namespace

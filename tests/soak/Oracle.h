@@ -77,7 +77,33 @@ struct Expected {
     double Value = 0;
 };
 
+// A fraction P/Q: P of the grammar with no blanks before the bar, Q a run of
+// digits that is not all zeros, then blanks. Its value is P / Q in long
+// double (each term read by strtold, refused when it overflows), rounded to a
+// double; a quotient beyond the largest double is no number.
+inline Expected ExpectedFraction(std::string_view text, char separator) {
+    const std::size_t bar = text.find('/');
+    const std::string_view p = text.substr(0, bar), rest = text.substr(bar + 1);
+    if (p.empty() || p.back() == ' ') return {};
+    const Reading r = ReadGrammar(p, separator);
+    if (!r.Grammatical) return {};
+    std::size_t i = 0;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9')
+        ++i;
+    const std::string q(rest.substr(0, i));
+    while (i < rest.size() && rest[i] == ' ')
+        ++i;
+    if (q.empty() || i != rest.size() || q.find_first_not_of('0') == std::string::npos) return {};
+    const long double pv = std::strtold(r.Normalised.c_str(), nullptr);
+    const long double qv = std::strtold(q.c_str(), nullptr);
+    if (std::isinf(pv) || std::isinf(qv)) return {};
+    const double v = static_cast<double>(pv / qv);
+    if (std::isinf(v)) return {};
+    return {Verdict::Number, v};
+}
+
 inline Expected ExpectedValue(std::string_view text, char separator) {
+    if (text.find('/') != std::string_view::npos) return ExpectedFraction(text, separator);
     const Reading r = ReadGrammar(text, separator);
     if (!r.Grammatical) return {};
     errno = 0;

@@ -308,6 +308,29 @@ private slots:
         QCOMPARE(riadkov, 7 * static_cast<int>(p->Postup().Kroky.size()));
     }
 
+    void theReportFinishesTheReductionAndConcludes() {
+        E->Spinner("UpDown2", false, 1);
+        E->Spinner("UpDown3", false, 1); // 3 x 4
+        E->NapisMaticu({{"1", "2", "3", "4"}, {"2", "4", "7", "9"}, {"1", "2", "4", "5"}});
+        E->Klik(E->W().BtnJEM);
+        E->Menu("Postupsmaticami1");
+        TPostup* p = E->P->Postup.get();
+        p->resize(820, 640);
+        p->Zlomky->setChecked(true);
+        const QString text = Text(p);
+        // The program's log ends where JEM stopped; the report's own steps
+        // follow under their heading, then the conclusion.
+        const auto kde = [&](const char* s) { return text.indexOf(QString::fromUtf8(s)); };
+        QVERIFY(kde("Túto maticu neviem ďalej upraviť.") >= 0);
+        QVERIFY(kde("Dokončenie na redukovaný stupňovitý tvar (presne):") > kde("Túto maticu neviem ďalej upraviť."));
+        QVERIFY(kde("K riadku 1 som pripočítal -3 -násobok 2.riadku.") > kde("Dokončenie na redukovaný"));
+        QVERIFY(kde("Záver") > kde("K riadku 3 som pripočítal -1 -násobok 2.riadku."));
+        QVERIFY(kde("x = (1, 0, 1) + t₁·(-2, 1, 0)") > kde("Záver"));
+        QScrollBar* v = p->Obsah->verticalScrollBar();
+        v->setValue(v->maximum());
+        UlozSnimku(p, "postup-riesenie");
+    }
+
     void residueModeShowsResidues() {
         E->Klik(E->W().CheckBox1); // modulo 5
         E->Spinner("UpDown2", false, 2);
