@@ -102,8 +102,6 @@ TZaverPostupu ZaverNad(TMaticaT<typename Ar::Prvok> A, int riadkov, int stlpcov,
     return ZaverSustavy(TextyRiesenia(r, text), modul, r.Spor ? text(A(r.Spor, stlpcov)) : std::string());
 }
 
-bool PatriDoZvyskov(int p, double x) { return x >= 0 && x <= p - 1 && x == static_cast<double>(static_cast<int>(x)); }
-
 } // namespace
 
 std::variant<TMaticaZlomkov, std::string> CitajMaticu(const TTextyBloku& texty, int riadkov, int stlpcov, Rezim mod,
@@ -117,8 +115,17 @@ std::variant<TMaticaZlomkov, std::string> CitajMaticu(const TTextyBloku& texty, 
             const auto x = PrevodNaCislo(text, oddelovac);
             if (!x) return fmt::format(T::NieJeCislo, r, c, text);
             if (mod.Zvysky) {
-                if (!PatriDoZvyskov(mod.Modul, *x)) return fmt::format(T::NepatriDoModulo, r, c, text, mod.Modul);
-                M(r, c) = TZlomok(static_cast<long>(*x));
+                // A fraction P/Q stands for P times the inverse of Q, as in the grid.
+                const TZvysok z = CitajZvysok(text, *x, oddelovac, mod.Modul);
+                switch (z.Stav) {
+                case TStavZvysku::Zvysok:
+                    break;
+                case TStavZvysku::Nepatri:
+                    return fmt::format(T::NepatriDoModulo, r, c, text, mod.Modul);
+                case TStavZvysku::BezInverzie:
+                    return fmt::format(T::MenovatelBezInverzie, r, c, text, mod.Modul);
+                }
+                M(r, c) = TZlomok(static_cast<long>(z.Hodnota));
                 continue;
             }
             // The value the text stands for, not the real nearest to it; a

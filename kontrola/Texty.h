@@ -87,6 +87,10 @@ inline constexpr std::string_view NieJeCislo = "V {0}. riadku a {1}. stĺpci nie
 // {0} row, {1} column, {2} the text, {3} p
 inline constexpr std::string_view NepatriDoModulo =
     "V {0}. riadku a {1}. stĺpci je „{2}“: hodnota nepatrí do poľa zvyškových tried modulo {3}.";
+// {0} row, {1} column, {2} the text, {3} p
+inline constexpr std::string_view MenovatelBezInverzie =
+    "V {0}. riadku a {1}. stĺpci je „{2}“: menovateľ zlomku je násobkom čísla {3}, nemá preto inverzný prvok modulo "
+    "{3}.";
 // {0} {1} the shape of the matrix, {2} {3} that of the block
 inline constexpr std::string_view InyTvar =
     "Matica má mať tvar {0} × {1} ako predchádzajúca; vložený blok má tvar {2} × {3}.";
