@@ -12,6 +12,7 @@ void TAplikacia::SkryNastroje() {
     Form_vlastnosti.Visible = false;
     form_napoveda.Visible = false;
     generovatFrm.Visible = false;
+    Kontrola.Visible = false;
 }
 
 TEdit* TAplikacia::Pole(std::string_view meno) {
@@ -35,6 +36,7 @@ std::vector<std::string> TAplikacia::Viditelne() const {
     if (Form_vlastnosti.Visible) v.emplace_back("Form_vlastnosti");
     if (form_napoveda.Visible) v.emplace_back("form_napoveda");
     if (generovatFrm.Visible) v.emplace_back("generovatFrm");
+    if (Kontrola.Visible) v.emplace_back("Kontrola");
     return v;
 }
 

@@ -6,6 +6,7 @@
 
 #include "forms/Form2.h"
 #include "forms/Generovat.h"
+#include "forms/Kontrola.h"
 #include "forms/Napoveda.h"
 #include "forms/Prenos.h"
 #include "forms/Vlastnosti.h"
@@ -33,6 +34,8 @@ public:
     TgenerovatFrm generovatFrm;
     // The clipboard and files, over the main window.
     TPrenos Prenos{Form1};
+    // "Kontrola postupu", the check of the student's own steps.
+    TKontrola Kontrola{Form1};
 
     // Instance names of the shown windows: Form1 first, then the tool windows
     // in their order of creation.
@@ -42,6 +45,7 @@ public:
     void generovatMaticuClick() override { generovatFrm.Visible = true; }
     void Nvod1Click() override { form_napoveda.Visible = true; }
     void Oprograme1Click() override { Form_vlastnosti.Visible = true; }
+    void Skontrolovatmojpostup1Click() override { Kontrola.Skontrolovatmojpostup1Click(); }
     void SkryNastroje() override;
 
     // The edit fields a user can type or paste into, by their names

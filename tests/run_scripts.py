@@ -8,7 +8,7 @@ other FILTER takes the scripts whose path contains it.
 
 Each NAME.zs beside NAME.out. An expected line is one JSON object; the driver's
 output lines are compared with them in order:
-- {"state": {...}} and {"report": {...}} compare only the members they name; inside an object only the
+- {"state": {...}}, {"report": {...}} and {"check": {...}} compare only the members they name; inside an object only the
   keys it names, recursively; arrays and scalars exactly. A number written with a
   fraction (0.0, -0.0) also checks the sign of zero;
 - every other line (box, beep, open) must be equal as a whole;
@@ -105,7 +105,7 @@ def run_one(driver, script):
             problems.append(f"output line {i + 1}: not JSON: {out_lines[i]}")
             break
         member = next(iter(exp)) if isinstance(exp, dict) and len(exp) == 1 else None
-        if member in ("state", "report"):
+        if member in ("state", "report", "check"):
             if not isinstance(act, dict) or member not in act:
                 problems.append(f"output line {i + 1}: expected a {member}, got {out_lines[i][:300]}")
                 break

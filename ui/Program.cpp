@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include "ui/Kontrola.h"
 #include "ui/Obrazky.h"
 #include "ui/Pismo.h"
 #include "ui/Postup.h"
@@ -95,7 +96,8 @@ Program::Program(ToolWindows made)
     : Aplikacia(Platforma), Form2(Nastroj<TForm2>(Aplikacia.Form2, Platforma, *this, 0)),
       Form_vlastnosti(Nastroj<TForm_vlastnosti>(Aplikacia.Form_vlastnosti, Platforma, *this, 1)),
       form_napoveda(Nastroj<Tform_napoveda>(Aplikacia.form_napoveda, Platforma, *this, 2)),
-      generovatFrm(Nastroj<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, *this, 3)) {
+      generovatFrm(Nastroj<TgenerovatFrm>(Aplikacia.generovatFrm, Platforma, *this, 3)),
+      Kontrola(Nastroj<TKontrola>(Aplikacia.Kontrola, Platforma, *this, 4)) {
     Aplikacia.Form1.Postup.Zapnuty = true;
     ZaregistrujNahradyPisma();
     // Menus (context menus too) and message boxes are windows of their own,
@@ -117,6 +119,7 @@ Program::Program(ToolWindows made)
         Form_vlastnosti.Need();
         form_napoveda.Need();
         generovatFrm.Need();
+        Kontrola.Need();
     }
     Refresh();
 }
@@ -144,6 +147,7 @@ void Program::Refresh() {
         Form_vlastnosti.Obnov(Aplikacia.Form_vlastnosti.Visible);
         form_napoveda.Obnov(Aplikacia.form_napoveda.Visible);
         generovatFrm.Obnov(Aplikacia.generovatFrm.Visible);
+        Kontrola.Obnov(Aplikacia.Kontrola.Visible);
         if (Postup && Aplikacia.Form1.Ended) Postup->close();
         if (Postup) Postup->Obnov();
     } while (Again);

@@ -18,6 +18,7 @@ class TForm2;
 class TForm_vlastnosti;
 class Tform_napoveda;
 class TgenerovatFrm;
+class TKontrola;
 class TPostup;
 class Schranka;
 
@@ -43,6 +44,7 @@ public:
     OnFirstUse<TForm_vlastnosti> Form_vlastnosti;
     OnFirstUse<Tform_napoveda> form_napoveda;
     OnFirstUse<TgenerovatFrm> generovatFrm;
+    OnFirstUse<TKontrola> Kontrola;
     // The step report keeps the steps from the start; its window is made on
     // first use.
     std::unique_ptr<TPostup> Postup;

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "forms/Aplikacia.h"
+#include "kontrola/Texty.h"
 #include "ui/KlavesovyFilter.h"
 #include "ui/Mriezka.h"
 #include "ui/NastrojoveOkno.h"
@@ -312,6 +313,11 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     };
     Postupsmaticami1 = item(mEnu1, "Postupsmaticami1", Texty::Postupsmaticami1, postup);
     Postupsmaticami1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Skontrolovatmojpostup1 = item(mEnu1, "Skontrolovatmojpostup1", TextyKontroly::PolozkaMenu.data(), [this] {
+        M.Skontrolovatmojpostup1Click();
+        ShowTool(Tools[4]);
+    });
+    Skontrolovatmojpostup1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     // Anywhere on the log, on a line or below the last one.
     ListBox1->viewport()->installEventFilter(new DvojklikNaLog(ListBox1, postup));
     mEnu1->addSeparator()->setObjectName("N3");

@@ -39,7 +39,7 @@ public:
     zorvik::TForm1& M;
 
     // The tool windows, shown and hidden as their models say; null until made.
-    std::array<QWidget*, 4> Tools{};
+    std::array<QWidget*, 5> Tools{};
     // Shows the step report's window, made on first use.
     std::function<void()> ZobrazPostup;
 
@@ -55,6 +55,7 @@ public:
     QAction *Elementrneriadkovopercie1, *generovatMaticu, *Vdynavrchu2, *Automatickyeditovahodnoty1, *Koniec1;
     QAction *Nvod1, *Podrobnnvodnawebe1, *Oprograme1;
     QAction* Postupsmaticami1;
+    QAction* Skontrolovatmojpostup1;
 
     // Shows the model.
     void Obnov();

@@ -33,6 +33,8 @@ public:
     virtual void Nvod1Click() = 0;
     virtual void Oprograme1Click() = 0;
     virtual void SkryNastroje() = 0;
+    // "Skontrolovať môj postup...": the check of the student's own steps.
+    virtual void Skontrolovatmojpostup1Click() {}
 };
 
 // The pending two-matrix operation; the values are the operator keys' Tags.
@@ -136,6 +138,9 @@ public:
     void Nvod1Click();
     void Podrobnnvodnawebe1Click();
     void Oprograme1Click();
+    void Skontrolovatmojpostup1Click() {
+        if (Okna) Okna->Skontrolovatmojpostup1Click();
+    }
 
     // ---- reading the grid, key filter --------------------------------------
     bool NacitajMaticu(TMatica& M, bool messages);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "Kontrola.h"
 #include "Report.h"
 #include "forms/Disk.h"
 #include "postup/Zostavenie.h"
@@ -124,9 +125,9 @@ void Player::Play(std::string_view line) {
         f1.Oddelovac = static_cast<char32_t>(s[0]);
         return;
     }
-    static const char* const actions[] = {"seed",  "cell", "current", "type",  "text",  "click",
-                                          "up",    "down", "menu",    "topic", "leave", "close",
-                                          "paste", "copy", "open",    "save",  "report"};
+    static const char* const actions[] = {"seed",  "cell", "current", "type",  "text",   "click",
+                                          "up",    "down", "menu",    "topic", "leave",  "close",
+                                          "paste", "copy", "open",    "save",  "report", "check"};
     bool known = false;
     for (const char* k : actions)
         known = known || a == k;
@@ -180,6 +181,9 @@ void Player::Play(std::string_view line) {
     } else if (a == "close") {
         Arity(t, 2);
         Close(Word(t, 1));
+    } else if (a == "check") {
+        PlayCheck(App.Kontrola, t);
+        Rec.Print(CheckJson(App.Kontrola));
     } else if (a == "report") {
         Arity(t, 1);
         Rec.Print(ReportJson(f1.PostupLogu()));
