@@ -63,7 +63,55 @@ struct TMenuItem {
     bool Checked = false;
 };
 
-class TForm1 {
+// The workspace of the main window: what every operation shares. A part of
+// TForm1 of its own, so that what works on the workspace alone can say so.
+struct TPracovisko {
+    int PocetRiadkov = 4; // 1..7
+    int PocetStlpcov = 5; // 1..16; 1..8 whenever the user can act
+    TMatica Matica{};
+    TMatica Zaloha{};
+    int ZalohaRiadkov = 0;
+    int ZalohaStlpcov = 0;
+    // The texts of the grid that Zaloha was read from, row by row: "Späť"
+    // gives back what was typed, not its rounded number text.
+    std::vector<std::vector<std::string>> ZalohaTexty;
+    TMatica Pamat{};
+    int PamatRiadkov = 0;
+    int PamatStlpcov = 0;
+    TCakajucaOperacia CakajucaOperacia = TCakajucaOperacia::Ziadna;
+    int ZnamienkoDet = 0; // +1 or -1; 0 before the first triangular reduction
+    // The widened state of the inverse lives in its routine (TUprava); the
+    // workspace's flag stays false between events, as the driver shows.
+    bool RozsirenaMatica = false;
+    bool MeniRozmer = false;
+};
+
+// The main window's controls as behaviour reads and writes them, and the
+// window's own state.
+struct TOvladaceForm1 {
+    TStringGrid StringGrid1;
+    TListBox ListBox1;
+    TEdit Edit1, Edit2, Edit3; // degree, rows, columns (read-only displays)
+    TEdit EditKonst, EditMod;
+    TUpDown UpDown1, UpDown2, UpDown3, UpDown4;
+    TCheckBox CheckBox1;
+    TKey BtnVelkost, BtnSpat, BtnMR, BtnMS, BtnCE, BtnC;
+    TKey Button1, BtnTransponovana, BtnInverzna, BtnGEM, BtnJEM, BtnDeterminant;
+    TKey Button6, Button7, Button8, Button9;
+    TKey BtnPlus, BtnMinus, BtnKrat, BtnRovnaSa;
+    TMenuItem Vdynavrchu2, Automatickyeditovahodnoty1;
+
+    int ClientWidth = 850;
+    int ClientHeight = 326;
+    bool StayOnTop = false;
+    bool Visible = true;
+    bool Ended = false; // the main window has been closed
+    std::string Focus;  // the control with the input focus, "" for none
+};
+
+// The main window's model: its workspace and its controls (the two parts
+// above), the report's sink, and every handler with the program's name.
+class TForm1 : public TPracovisko, public TOvladaceForm1 {
 public:
     explicit TForm1(IPlatforma& platforma);
     TForm1(const TForm1&) = delete;
@@ -85,46 +133,6 @@ public:
     // The first entry of that report which its last building added; the
     // entries before it stayed in place. 0 when it was built anew.
     std::size_t PostupPridanyOd() const { return Zostavovac.PridaneOd(); }
-
-    // ---- workspace ----------------------------------------------------------
-    int PocetRiadkov = 4; // 1..7
-    int PocetStlpcov = 5; // 1..16; 1..8 whenever the user can act
-    TMatica Matica{};
-    TMatica Zaloha{};
-    int ZalohaRiadkov = 0;
-    int ZalohaStlpcov = 0;
-    // The texts of the grid that Zaloha was read from, row by row: "Späť"
-    // gives back what was typed, not its rounded number text.
-    std::vector<std::vector<std::string>> ZalohaTexty;
-    TMatica Pamat{};
-    int PamatRiadkov = 0;
-    int PamatStlpcov = 0;
-    TCakajucaOperacia CakajucaOperacia = TCakajucaOperacia::Ziadna;
-    int ZnamienkoDet = 0; // +1 or -1; 0 before the first triangular reduction
-    // The widened state of the inverse lives in its routine (TUprava); the
-    // workspace's flag stays false between events, as the driver shows.
-    bool RozsirenaMatica = false;
-    bool MeniRozmer = false;
-
-    // ---- controls -----------------------------------------------------------
-    TStringGrid StringGrid1;
-    TListBox ListBox1;
-    TEdit Edit1, Edit2, Edit3; // degree, rows, columns (read-only displays)
-    TEdit EditKonst, EditMod;
-    TUpDown UpDown1, UpDown2, UpDown3, UpDown4;
-    TCheckBox CheckBox1;
-    TKey BtnVelkost, BtnSpat, BtnMR, BtnMS, BtnCE, BtnC;
-    TKey Button1, BtnTransponovana, BtnInverzna, BtnGEM, BtnJEM, BtnDeterminant;
-    TKey Button6, Button7, Button8, Button9;
-    TKey BtnPlus, BtnMinus, BtnKrat, BtnRovnaSa;
-    TMenuItem Vdynavrchu2, Automatickyeditovahodnoty1;
-
-    int ClientWidth = 850;
-    int ClientHeight = 326;
-    bool StayOnTop = false;
-    bool Visible = true;
-    bool Ended = false; // the main window has been closed
-    std::string Focus;  // the control with the input focus, "" for none
 
     // ---- program start and main window -------------------------------------
     void FormCreate();
