@@ -120,7 +120,7 @@ Casy Klikaj(zorvik::qt::Program& program, QPushButton* jem, int opakovania) {
         for (int r = 0; r < 7; ++r)
             for (int c = 0; c < 8; ++c)
                 m.StringGrid1.SetCell(c, r, texty[static_cast<std::size_t>(r * 8 + c)]);
-        program.Refresh();
+        program.RefreshAll();
         QTest::qWait(30);
 
         app->Zacni();

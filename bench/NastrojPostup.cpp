@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const int stlacenia = argc > 1 ? std::stoi(argv[1]) : 2000;
     const auto stlac = [&] {
         okno.Button1Click(okno.Button1);
-        program.Refresh();
+        program.RefreshAll();
         QApplication::processEvents();
     };
     using Hodiny = std::chrono::steady_clock;

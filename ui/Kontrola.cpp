@@ -67,7 +67,7 @@ private:
 class EditorBunky : public DelegatCiary {
 public:
     EditorBunky(QTableWidget* view, zorvik::TKontrola& model, std::function<void()> refresh)
-        : DelegatCiary(view, model), View(view), M(model), Refresh(std::move(refresh)) {}
+        : DelegatCiary(view, model), View(view), M(model), RefreshAll(std::move(refresh)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* edit = new QLineEdit(parent);
@@ -80,7 +80,7 @@ public:
             m->MriezkaKeyPress(&bunka, key);
         });
         const int r = index.row(), c = index.column();
-        auto refresh = Refresh;
+        auto refresh = RefreshAll;
         connect(edit, &QLineEdit::textEdited, edit, [m, r, c, refresh](const QString& text) {
             m->Mriezka.ZmenText(c, r, text.toStdString());
             refresh();
@@ -96,7 +96,7 @@ public:
 private:
     QTableWidget* View;
     zorvik::TKontrola& M;
-    std::function<void()> Refresh;
+    std::function<void()> RefreshAll;
 };
 
 QPushButton* Klaves(QWidget* parent, const char* name, std::string_view caption) {
@@ -160,7 +160,7 @@ TKontrola::TKontrola(zorvik::TKontrola& model, QtPlatforma& platforma, std::func
     pravaVrstva->setContentsMargins(0, 0, 0, 0);
     pravaVrstva->addWidget(new QLabel(Q(T::Dalsia), pravy));
     Dalsia = Tabulka(pravy, "Dalsia", T::Dalsia);
-    Dalsia->setItemDelegate(new EditorBunky(Dalsia, M, [this] { Refresh(); }));
+    Dalsia->setItemDelegate(new EditorBunky(Dalsia, M, [this] { RefreshAll(); }));
     Dalsia->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::AnyKeyPressed);
     pravaVrstva->addWidget(Dalsia);
@@ -249,12 +249,12 @@ TKontrola::TKontrola(zorvik::TKontrola& model, QtPlatforma& platforma, std::func
         const QString path = QFileDialog::getSaveFileName(this, Q(TP::UlozitPdf), "kontrola.pdf", Q(TP::FiltPdf));
         if (!path.isEmpty() && !UlozPdf(path)) chyba();
     });
-    Obnov();
+    Refresh();
 }
 
 void TKontrola::Udalost(const std::function<void()>& handler) {
     handler();
-    Refresh();
+    RefreshAll();
 }
 
 void TKontrola::Vloz() {
@@ -268,7 +268,7 @@ void TKontrola::Vloz() {
     if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()); editor && Dalsia->isAncestorOf(editor)) {
         editor->insert(text.trimmed());
         M.Mriezka.ZmenText(c, r, editor->text().toStdString());
-        Refresh();
+        RefreshAll();
         return;
     }
     Udalost([&] { M.Mriezka.ZmenText(c, r, text.trimmed().toStdString()); });
@@ -307,7 +307,7 @@ void TKontrola::ZobrazMatice() {
     }
 }
 
-void TKontrola::Obnov() {
+void TKontrola::Refresh() {
     for (std::size_t i = 0; i < Ciel.size(); ++i)
         if (Ciel[i]->isChecked() != (static_cast<std::size_t>(M.Ciel) == i)) Ciel[i]->setChecked(true);
     Spat->setEnabled(M.Postup.Prijatych() > 0);

@@ -35,7 +35,7 @@ public:
     QPushButton *Kopirovat, *KopirovatLatex, *UlozitHtml, *UlozitPdf;
 
     // Shows the model.
-    void Obnov();
+    void Refresh();
 
     void Kopiruj() const;
     void KopirujLatex() const;

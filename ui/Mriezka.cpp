@@ -247,7 +247,7 @@ bool GridModel::Sync() {
 // ---- cell editor --------------------------------------------------------------
 
 GridDelegate::GridDelegate(GridView* view, zorvik::TForm1& form, std::function<void()> refresh)
-    : QStyledItemDelegate(view), View(view), Form(form), Refresh(std::move(refresh)) {
+    : QStyledItemDelegate(view), View(view), Form(form), RefreshAll(std::move(refresh)) {
     connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
         if (editor == OpenEditor) OpenEditor = nullptr;
     });
@@ -277,7 +277,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             form->StringGrid1.Col = cell.column();
             form->StringGrid1.Row = cell.row();
         });
-    auto refresh = Refresh;
+    auto refresh = RefreshAll;
     auto* model = View->Model;
     connect(edit, &QLineEdit::textEdited, edit, [model, cell, refresh](const QString& text) {
         if (!cell.isValid()) return;
@@ -349,7 +349,7 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
         const QString original = edit->property("original").toString();
         edit->setText(original);
         emit commitData(edit);
-        Refresh();
+        RefreshAll();
         if (always)
             edit->selectAll();
         else
@@ -384,11 +384,11 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
 // ---- view ---------------------------------------------------------------------
 
 GridView::GridView(QWidget* parent, zorvik::TForm1& form, std::function<void()> refresh)
-    : QTableView(parent), Form(form), Refresh(std::move(refresh)) {
+    : QTableView(parent), Form(form), RefreshAll(std::move(refresh)) {
     static const bool pristup = (QAccessible::installFactory(PristupKMriezke), true);
     (void)pristup;
     Model = new GridModel(Form.StringGrid1, this);
-    Delegate = new GridDelegate(this, Form, Refresh);
+    Delegate = new GridDelegate(this, Form, RefreshAll);
     // The headers are hidden before the model comes, so that it does not
     // measure their sections (in a bold font the grid never shows).
     horizontalHeader()->hide();
@@ -493,7 +493,7 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     OpenEditorIfAlways();
     // An editor that opened has told its focus itself.
     if (!(Editor() && Editor()->hasFocus())) OhlasFokus();
-    if (!Syncing) Refresh();
+    if (!Syncing) RefreshAll();
 }
 
 void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -60,7 +60,7 @@ protected:
 private:
     GridView* View;
     zorvik::TForm1& Form;
-    std::function<void()> Refresh;
+    std::function<void()> RefreshAll;
     mutable QPointer<QLineEdit> OpenEditor;
 };
 
@@ -100,7 +100,7 @@ private:
     void OhlasFokus();
 
     zorvik::TForm1& Form;
-    std::function<void()> Refresh;
+    std::function<void()> RefreshAll;
     bool Syncing = false;
     bool Leaving = false;
     bool Reshaping = false;

@@ -8,7 +8,7 @@
 namespace zorvik::qt {
 
 NastrojoveOkno::NastrojoveOkno(bool& visible, Stred center, std::function<void()> refresh, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), Refresh(std::move(refresh)), Visible(visible), Center(center) {}
+    : QWidget(nullptr, flags), RefreshAll(std::move(refresh)), Visible(visible), Center(center) {}
 
 void NastrojoveOkno::ZobrazViditelnost() {
     if (Visible == isVisible()) return;
@@ -44,7 +44,7 @@ void NastrojoveOkno::keyPressEvent(QKeyEvent* event) {
 void NastrojoveOkno::closeEvent(QCloseEvent* event) {
     Visible = false;
     event->accept();
-    if (Refresh) Refresh();
+    if (RefreshAll) RefreshAll();
 }
 
 } // namespace zorvik::qt

@@ -21,7 +21,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    std::function<void()> Refresh;
+    std::function<void()> RefreshAll;
 
 private:
     bool& Visible;

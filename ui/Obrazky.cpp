@@ -23,9 +23,9 @@ QImage CitajPng(const QString& path) {
 }
 
 // An icon of PNG files read when it is first drawn or asked about.
-class PngNaPoziadanie : public QIconEngine {
+class PngIconOnFirstUse : public QIconEngine {
 public:
-    explicit PngNaPoziadanie(QStringList files) : Files(std::move(files)) {}
+    explicit PngIconOnFirstUse(QStringList files) : Files(std::move(files)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         Ikona().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -42,7 +42,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return Ikona().availableSizes(mode, state);
     }
-    QIconEngine* clone() const override { return new PngNaPoziadanie(*this); }
+    QIconEngine* clone() const override { return new PngIconOnFirstUse(*this); }
 
 private:
     QIcon& Ikona() {
@@ -72,7 +72,7 @@ public:
         for (const char* size : {"8", "16", "32"})
             files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1%2.png")
                          .arg(rtl ? "rtl-" : "", size);
-        return QIcon(new PngNaPoziadanie(files));
+        return QIcon(new PngIconOnFirstUse(files));
     }
 };
 

@@ -39,9 +39,9 @@ public:
 
     // Makes it when `needed` says so, then brings it in line with its model
     // if it exists: what a refresh does for every such piece.
-    void Obnov(bool needed) {
+    void Refresh(bool needed) {
         if (needed) Need();
-        if (Object) Object->Obnov();
+        if (Object) Object->Refresh();
     }
 
     void reset() noexcept { Object.reset(); }

@@ -121,10 +121,10 @@ void TPostup::keyPressEvent(QKeyEvent* event) {
 
 void TPostup::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Obnov();
+    Refresh();
 }
 
-void TPostup::Obnov() {
+void TPostup::Refresh() {
     // A hidden window builds nothing; it catches up when it is shown.
     if (!isVisible()) return;
     const auto& log = M.ListBox1;

@@ -30,7 +30,7 @@ public:
     TPohladPostupu* Obsah;
 
     // Rebuilds the report when the log or the steps have changed since.
-    void Obnov();
+    void Refresh();
     const zorvik::TPostup& Postup() const { return *Aktualny; }
 
     void Kopiruj() const;

@@ -27,9 +27,9 @@ namespace zorvik::qt {
 namespace {
 // A translation read the first time Qt asks for one of its texts (a context
 // menu, a dialog), which most sessions never do, rather than at start.
-class PrekladNaPoziadanie : public QTranslator {
+class TranslatorOnFirstUse : public QTranslator {
 public:
-    PrekladNaPoziadanie(QString file, QObject* parent) : QTranslator(parent), File(std::move(file)) {}
+    TranslatorOnFirstUse(QString file, QObject* parent) : QTranslator(parent), File(std::move(file)) {}
 
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
         // Qt may ask from any thread; a file that cannot be read leaves its texts English.
@@ -73,7 +73,7 @@ void NastavAplikaciu() {
         {QStringLiteral("zorvik_sk"), QStringLiteral(":/zorvik/preklady/zorvik_sk.qm")}};
     for (const auto& [preklad, subor] : preklady)
         if (!qApp->findChild<QTranslator*>(preklad) && QFileInfo::exists(subor)) {
-            auto* translator = new PrekladNaPoziadanie(subor, qApp);
+            auto* translator = new TranslatorOnFirstUse(subor, qApp);
             translator->setObjectName(preklad);
             QApplication::installTranslator(translator);
         }
@@ -86,7 +86,7 @@ template <class W, class Model>
 OnFirstUse<W> Nastroj(Model& model, QtPlatforma& platforma, Program& program, std::size_t index) {
     return OnFirstUse<W>(
         [&model, &platforma, &program] {
-            return std::make_unique<W>(model, platforma, [&program] { program.Refresh(); });
+            return std::make_unique<W>(model, platforma, [&program] { program.RefreshAll(); });
         },
         [&program, index](W& window) { program.Form1->Tools[index] = &window; });
 }
@@ -106,10 +106,10 @@ Program::Program(ToolWindows made)
     QApplication::setFont(PismoOkna(), "QMenu");
     QApplication::setFont(PismoOkna(), "QMessageBox");
     Aplikacia.Form1.Oddelovac = OddelovacLokality();
-    Platforma.Refresh = [this] { Refresh(); };
+    Platforma.RefreshAll = [this] { RefreshAll(); };
     {
         const WindowFontAsDefault font;
-        Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { Refresh(); });
+        Form1 = std::make_unique<TForm1>(Aplikacia.Form1, Platforma, [this] { RefreshAll(); });
     }
     Form1->ZobrazPostup = [this] { ZobrazPostup(); };
     Prenos = std::make_unique<Schranka>(*this);
@@ -121,16 +121,16 @@ Program::Program(ToolWindows made)
         generovatFrm.Need();
         Kontrola.Need();
     }
-    Refresh();
+    RefreshAll();
 }
 
 Program::~Program() {
     // The windows go one by one; none may be shown the model meanwhile.
     Closing = true;
-    Platforma.Refresh = nullptr;
+    Platforma.RefreshAll = nullptr;
 }
 
-void Program::Refresh() {
+void Program::RefreshAll() {
     // A handler may run inside another one's refresh (a box, the event queue);
     // the outer refresh then goes round once more.
     if (Closing) return;
@@ -141,15 +141,15 @@ void Program::Refresh() {
     Refreshing = true;
     do {
         Again = false;
-        if (Form1) Form1->Obnov();
+        if (Form1) Form1->Refresh();
         // A tool window not yet made is made when its model first shows it.
-        Form2.Obnov(Aplikacia.Form2.Visible);
-        Form_vlastnosti.Obnov(Aplikacia.Form_vlastnosti.Visible);
-        form_napoveda.Obnov(Aplikacia.form_napoveda.Visible);
-        generovatFrm.Obnov(Aplikacia.generovatFrm.Visible);
-        Kontrola.Obnov(Aplikacia.Kontrola.Visible);
+        Form2.Refresh(Aplikacia.Form2.Visible);
+        Form_vlastnosti.Refresh(Aplikacia.Form_vlastnosti.Visible);
+        form_napoveda.Refresh(Aplikacia.form_napoveda.Visible);
+        generovatFrm.Refresh(Aplikacia.generovatFrm.Visible);
+        Kontrola.Refresh(Aplikacia.Kontrola.Visible);
         if (Postup && Aplikacia.Form1.Ended) Postup->close();
-        if (Postup) Postup->Obnov();
+        if (Postup) Postup->Refresh();
     } while (Again);
     Refreshing = false;
 }

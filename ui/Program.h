@@ -53,7 +53,7 @@ public:
     std::unique_ptr<Schranka> Prenos;
 
     // Shows the models in every window; called after every event.
-    void Refresh();
+    void RefreshAll();
 
 private:
     bool Closing = false;

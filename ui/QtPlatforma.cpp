@@ -33,7 +33,7 @@ void QtPlatforma::ShowMessageBox(Ikona icon, std::string_view caption, std::stri
 }
 
 void QtPlatforma::MessageBox(Ikona icon, std::string_view caption, std::string_view text) {
-    if (Refresh) Refresh();
+    if (RefreshAll) RefreshAll();
     ShowBox(icon, caption, text);
 }
 
@@ -42,7 +42,7 @@ void QtPlatforma::Beep() { SoundBeep(); }
 void QtPlatforma::Focus(std::string_view control) {
     // The windows must show the model's current cell before the grid takes
     // the focus, because taking it may open the cell editor there.
-    if (Refresh) Refresh();
+    if (RefreshAll) RefreshAll();
     QWidget* w = Find(control);
     if (!w) return;
     if (w->window()->isVisible()) w->window()->activateWindow();
@@ -52,7 +52,7 @@ void QtPlatforma::Focus(std::string_view control) {
 void QtPlatforma::OpenUrl(std::string_view url) { Open(url); }
 
 void QtPlatforma::ProcessMessages() {
-    if (Refresh) Refresh();
+    if (RefreshAll) RefreshAll();
     // The repaint is what is wanted here; a click queued meanwhile waits until
     // the handler has finished instead of running inside it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

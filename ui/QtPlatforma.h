@@ -35,7 +35,7 @@ public:
 
     // Brings every window in line with the models; run before the core hands
     // control to the user (a box, a focus change, the event queue).
-    std::function<void()> Refresh;
+    std::function<void()> RefreshAll;
 
     // Controls by the names the core gives them ("StringGrid1", "Form2.Edit3").
     void Register(const std::string& name, QWidget* widget);

@@ -93,7 +93,7 @@ void Schranka::Vloz(QLineEdit* edit, const std::string& meno, const QString& tex
         return;
     }
     Prenos.VlozDoPola(*P.Aplikacia.Pole(meno), text.toStdString(), pred, za);
-    P.Refresh();
+    P.RefreshAll();
 }
 
 void Schranka::VlozDoMriezky(const QString& text, const QString& pred, const QString& za) {
@@ -105,7 +105,7 @@ void Schranka::VlozDoMriezky(const QString& text, const QString& pred, const QSt
         mriezka.Row = bunka.row();
     }
     Prenos.VlozDoMriezky(text.toStdString(), pred.toStdString(), za.toStdString());
-    P.Refresh();
+    P.RefreshAll();
 }
 
 void Schranka::KopirujMaticu() {
@@ -130,7 +130,7 @@ void Schranka::KopirujPostup(bool vsetko) {
 void Schranka::OtvorMaticu(const QString& cesta) {
     Priecinok = QFileInfo(cesta).absolutePath();
     Prenos.OtvorMaticu(cesta.toStdString());
-    P.Refresh();
+    P.RefreshAll();
 }
 
 void Schranka::Otvor() {
@@ -141,7 +141,7 @@ void Schranka::Otvor() {
 void Schranka::Uloz() {
     // A grid that cannot be saved says so before a name is asked for.
     if (!Prenos.OverMaticuNaUlozenie()) {
-        P.Refresh();
+        P.RefreshAll();
         return;
     }
     const QString cesta =
@@ -149,7 +149,7 @@ void Schranka::Uloz() {
     if (cesta.isEmpty()) return;
     Priecinok = QFileInfo(cesta).absolutePath();
     Prenos.UlozMaticu(cesta.toStdString());
-    P.Refresh();
+    P.RefreshAll();
 }
 
 void Schranka::UlozPostup() {
@@ -158,7 +158,7 @@ void Schranka::UlozPostup() {
     if (cesta.isEmpty()) return;
     Priecinok = QFileInfo(cesta).absolutePath();
     Prenos.UlozPostup(cesta.toStdString());
-    P.Refresh();
+    P.RefreshAll();
 }
 
 QMenu* Schranka::MenuMriezky(QWidget* parent) {

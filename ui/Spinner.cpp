@@ -60,7 +60,7 @@ Spinner::Spinner(QWidget* parent, const TUpDown& model, std::function<void(Smer)
     connect(Down, &QToolButton::clicked, this, [click] { click(Smer::Down); });
 }
 
-void Spinner::Obnov() {
+void Spinner::Refresh() {
     if (M.Position == Ukazana) return;
     Ukazana = M.Position;
     if (!QAccessible::isActive()) return;

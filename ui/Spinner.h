@@ -25,7 +25,7 @@ public:
     const TUpDown& M;
 
     // Tells a screen reader of a new position; called after every event.
-    void Obnov();
+    void Refresh();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

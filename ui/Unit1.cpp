@@ -106,7 +106,7 @@ void ZobrazKlaves(QPushButton* w, const TKey& k, bool caption, QWidget* grid) {
 } // namespace
 
 TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void()> refresh)
-    : M(model), Platforma(platforma), Refresh(std::move(refresh)) {
+    : M(model), Platforma(platforma), RefreshAll(std::move(refresh)) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(TAplikacia::Title));
     // A fixed single border with the minimize box, no maximize box.
@@ -203,7 +203,7 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     BtnVelkost = key("BtnVelkost", 480, 4, 75, Texty::HintBtnVelkost, [this] { M.BtnVelkostClick(); });
 
     QLabel* label5 = label("Label5", Texty::Label5, 8, 100);
-    StringGrid1 = new GridView(c, M, Refresh);
+    StringGrid1 = new GridView(c, M, RefreshAll);
     Pomenuj(StringGrid1, "StringGrid1", Texty::HintStringGrid1);
     Popis(label5, StringGrid1);
     StringGrid1->setGeometry(32, 32, 523, 150);
@@ -358,7 +358,7 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
 
     connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusChanged);
     BtnVelkost->setFocus();
-    Obnov();
+    Refresh();
 }
 
 void TForm1::ShowTool(QWidget* window) {
@@ -379,7 +379,7 @@ void TForm1::FocusChanged(QWidget* old, QWidget* now) {
     if (inGrid(old) && !inGrid(now) && now && now->window() == this) Udalost([&] { M.StringGrid1Exit(); });
 }
 
-void TForm1::Obnov() {
+void TForm1::Refresh() {
     ZobrazText(Edit1, M.Edit1, StringGrid1);
     ZobrazText(Edit2, M.Edit2, StringGrid1);
     ZobrazText(Edit3, M.Edit3, StringGrid1);
@@ -390,7 +390,7 @@ void TForm1::Obnov() {
     Povol(UpDown3, M.UpDown3.Enabled, StringGrid1);
     Povol(UpDown4, M.UpDown4.Enabled, StringGrid1);
     for (Spinner* s : {UpDown1, UpDown2, UpDown3, UpDown4})
-        s->Obnov();
+        s->Refresh();
     CheckBox1->setChecked(M.CheckBox1.Checked);
     Povol(CheckBox1, M.CheckBox1.Enabled, StringGrid1);
 

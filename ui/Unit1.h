@@ -58,7 +58,7 @@ public:
     QAction* Skontrolovatmojpostup1;
 
     // Shows the model.
-    void Obnov();
+    void Refresh();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,13 +67,13 @@ protected:
 private:
     template <class F> void Udalost(F&& handler) {
         handler();
-        Refresh();
+        RefreshAll();
     }
     void FocusChanged(QWidget* old, QWidget* now);
     void ShowTool(QWidget* window);
 
     QtPlatforma& Platforma;
-    std::function<void()> Refresh;
+    std::function<void()> RefreshAll;
     QWidget* Client;
     QMenuBar* Bar;
     std::uint64_t ShownClears = 0;

@@ -45,7 +45,7 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
         new KlavesovyFilter(f, filter, [f, &e] { e.Text = f->text().toStdString(); });
         connect(f, &QLineEdit::textEdited, this, [this, &e](const QString& text) {
             e.Text = text.toStdString();
-            Refresh();
+            RefreshAll();
         });
         return f;
     };
@@ -85,7 +85,7 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
             for (int j = first; j < first + 3; ++j)
                 M.RadioButton[static_cast<std::size_t>(j)] = j == i;
             M.RadioButton1Click(i + 1);
-            Refresh();
+            RefreshAll();
         });
     }
     auto key = [this, &platforma](const char* name, QGroupBox* g, TKey& k) {
@@ -97,7 +97,7 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
         platforma.Register(std::string("Form2.") + name, b);
         connect(b, &QPushButton::clicked, this, [this, &k] {
             M.Button1Click(k);
-            Refresh();
+            RefreshAll();
         });
         return b;
     };
@@ -113,10 +113,10 @@ TForm2::TForm2(zorvik::TForm2& model, QtPlatforma& platforma, std::function<void
     setTabOrder(RadioButton[0], Button1);
     setTabOrder(Button1, RadioButton[3]);
     setTabOrder(RadioButton[3], Button2);
-    Obnov();
+    Refresh();
 }
 
-void TForm2::Obnov() {
+void TForm2::Refresh() {
     const std::array<std::pair<QLineEdit*, const TEdit*>, 3> fields{
         {{Edit1, &M.Edit1}, {Edit2, &M.Edit2}, {Edit3, &M.Edit3}}};
     for (auto [w, e] : fields) {

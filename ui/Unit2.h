@@ -25,7 +25,7 @@ public:
     std::array<QRadioButton*, 6> RadioButton{};
     QPushButton *Button1, *Button2;
 
-    void Obnov();
+    void Refresh();
 };
 
 } // namespace zorvik::qt

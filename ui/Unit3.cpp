@@ -39,7 +39,7 @@ QAccessibleInterface* PristupKOdkazu(const QString&, QObject* o) {
 } // namespace
 
 OdkazLabel::OdkazLabel(QWidget* parent, zorvik::TForm_vlastnosti& model, std::function<void()> refresh)
-    : QLabel(parent), M(model), Refresh(std::move(refresh)) {
+    : QLabel(parent), M(model), RefreshAll(std::move(refresh)) {
     static const bool pristup = (QAccessible::installFactory(PristupKOdkazu), true);
     (void)pristup;
     setCursor(Qt::PointingHandCursor);
@@ -48,7 +48,7 @@ OdkazLabel::OdkazLabel(QWidget* parent, zorvik::TForm_vlastnosti& model, std::fu
 
 void OdkazLabel::Otvor() {
     M.Label9Click();
-    Refresh();
+    RefreshAll();
 }
 
 void OdkazLabel::keyPressEvent(QKeyEvent* event) {
@@ -80,13 +80,13 @@ void OdkazLabel::paintEvent(QPaintEvent* event) {
 void OdkazLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
     M.Label9MouseEnter();
-    Refresh();
+    RefreshAll();
 }
 
 void OdkazLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     M.Label9MouseLeave();
-    Refresh();
+    RefreshAll();
 }
 
 void OdkazLabel::mousePressEvent(QMouseEvent* event) {
@@ -136,11 +136,11 @@ TForm_vlastnosti::TForm_vlastnosti(zorvik::TForm_vlastnosti& model, QtPlatforma&
     label(new QLabel(this), "Label4", Q(TextyOkien::VlastnostiLabel4), 144, 136, bold);
     label(new QLabel(this), "Label7", Q(Nastavenia::Vyrobca), 232, 136, plain);
     label(new QLabel(this), "Label5", Q(TextyOkien::VlastnostiLabel5), 144, 168, bold);
-    Label9 = new OdkazLabel(this, M, Refresh);
+    Label9 = new OdkazLabel(this, M, RefreshAll);
     QFont link = plain;
     link.setUnderline(true);
     label(Label9, "Label9", Q(Nastavenia::WebZobrazeny), 232, 168, link);
-    Obnov();
+    Refresh();
 }
 
 void TForm_vlastnosti::showEvent(QShowEvent* event) {
@@ -151,7 +151,7 @@ void TForm_vlastnosti::showEvent(QShowEvent* event) {
     NastrojoveOkno::showEvent(event);
 }
 
-void TForm_vlastnosti::Obnov() {
+void TForm_vlastnosti::Refresh() {
     const QColor color = M.Label9Color == FarbaOdkazu::Blue ? QColor(0, 0, 255) : QColor(0, 0, 128);
     QPalette p = Label9->palette();
     if (p.color(QPalette::WindowText) != color) {

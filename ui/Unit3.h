@@ -31,7 +31,7 @@ protected:
 
 private:
     zorvik::TForm_vlastnosti& M;
-    std::function<void()> Refresh;
+    std::function<void()> RefreshAll;
     bool Pressed = false;
 };
 
@@ -43,7 +43,7 @@ public:
     QLabel* Image1;
     OdkazLabel* Label9;
 
-    void Obnov();
+    void Refresh();
 
 protected:
     void showEvent(QShowEvent* event) override;

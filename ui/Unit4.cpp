@@ -33,7 +33,7 @@ Tform_napoveda::Tform_napoveda(zorvik::Tform_napoveda& model, QtPlatforma& platf
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
         M.ItemIndex = index;
         M.ComboBox1Change();
-        Refresh();
+        RefreshAll();
     });
 
     RichEdit1 = new QTextEdit(this);
@@ -51,10 +51,10 @@ Tform_napoveda::Tform_napoveda(zorvik::Tform_napoveda& model, QtPlatforma& platf
     p.setColor(QPalette::Text, Qt::black);
     RichEdit1->setPalette(p);
     platforma.Register("form_napoveda.RichEdit1", RichEdit1);
-    Obnov();
+    Refresh();
 }
 
-void Tform_napoveda::Obnov() {
+void Tform_napoveda::Refresh() {
     if (M.ComboBox1Items != ShownItems) {
         ShownItems = M.ComboBox1Items;
         ComboBox1->clear();

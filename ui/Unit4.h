@@ -22,7 +22,7 @@ public:
     QComboBox* ComboBox1;
     QTextEdit* RichEdit1;
 
-    void Obnov();
+    void Refresh();
 
 private:
     std::vector<std::string> ShownItems, ShownLines, ShownBold;

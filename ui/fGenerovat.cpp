@@ -46,7 +46,7 @@ TgenerovatFrm::TgenerovatFrm(zorvik::TgenerovatFrm& model, QtPlatforma& platform
             [f, &e] { e.Text = f->text().toStdString(); });
         connect(f, &QLineEdit::textEdited, this, [this, &e](const QString& text) {
             e.Text = text.toStdString();
-            Refresh();
+            RefreshAll();
         });
         return f;
     };
@@ -64,14 +64,14 @@ TgenerovatFrm::TgenerovatFrm(zorvik::TgenerovatFrm& model, QtPlatforma& platform
     platforma.Register("generovatFrm.Button1", Button1);
     connect(Button1, &QPushButton::clicked, this, [this] {
         M.Button1Click();
-        Refresh();
+        RefreshAll();
     });
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button1);
-    Obnov();
+    Refresh();
 }
 
-void TgenerovatFrm::Obnov() {
+void TgenerovatFrm::Refresh() {
     for (auto [w, e] : {std::pair<QLineEdit*, const TEdit*>{Edit1, &M.Edit1}, {Edit2, &M.Edit2}}) {
         if (w->text() != Q(e->Text)) w->setText(Q(e->Text));
         if (e->MaxLength > 0 && w->maxLength() != e->MaxLength) w->setMaxLength(e->MaxLength);

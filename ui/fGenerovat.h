@@ -18,7 +18,7 @@ public:
     QLineEdit *Edit1, *Edit2;
     QPushButton* Button1;
 
-    void Obnov();
+    void Refresh();
 };
 
 } // namespace zorvik::qt

@@ -59,7 +59,7 @@ class OknoPostupu : public QObject, Skuska {
         for (int r = 0; r < riadkov; ++r)
             for (int c = 0; c < stlpcov; ++c)
                 m.StringGrid1.SetCell(c, r, text(r, c));
-        E->P->Refresh();
+        E->P->RefreshAll();
     }
 
 private slots:

@@ -120,7 +120,7 @@ private slots:
         for (int r = 0; r < 7; ++r)
             for (int c = 0; c < 8; ++c)
                 m.StringGrid1.SetCell(c, r, std::to_string((r * 5 + c * 3) % 11 - 5));
-        E->P->Refresh();
+        E->P->RefreshAll();
         E->Klik(E->W().BtnJEM);
         E->Menu("Postupsmaticami1");
         TPostup* p = E->P->Postup.get();

@@ -89,7 +89,7 @@ private slots:
     void cellsThatDoNotFitShowTheirText() {
         E->M().StringGrid1.SetCell(0, 0, "-156774193,548");
         E->M().StringGrid1.SetCell(1, 0, "-1,5");
-        E->P->Refresh();
+        E->P->RefreshAll();
         auto* view = E->Grid();
         const auto center = [view](int row, int col) {
             return view->visualRect(view->model()->index(row, col)).center();
