@@ -65,7 +65,7 @@ void Postup(benchmark::State& state, int riadky, int stlpce, void (zorvik::TForm
     std::size_t zlomky = 0;
     for (auto _ : state) {
         const zorvik::TPostup postup = zorvik::ZostavPostup(p.App.Form1.Postup, p.App.Form1.Oddelovac);
-        benchmark::DoNotOptimize(postup.Kroky.data());
+        benchmark::DoNotOptimize(&postup.Kroky.front());
         zlomky = postup.Kroky.size();
     }
     state.counters["kroky"] = static_cast<double>(zlomky);

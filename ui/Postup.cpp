@@ -50,7 +50,7 @@ QPushButton* Klaves(QWidget* parent, const char* name, std::string_view caption)
 
 } // namespace
 
-TPostup::TPostup(zorvik::TForm1& model) : QWidget(nullptr, Qt::Window), M(model) {
+TOknoPostupu::TOknoPostupu(zorvik::TForm1& model) : QWidget(nullptr, Qt::Window), M(model) {
     setObjectName("Postup");
     // The report never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -110,7 +110,7 @@ TPostup::TPostup(zorvik::TForm1& model) : QWidget(nullptr, Qt::Window), M(model)
             [this] { Vytlac(this, [this](QPagedPaintDevice& tlaciaren) { Tlac(tlaciaren); }); });
 }
 
-void TPostup::keyPressEvent(QKeyEvent* event) {
+void TOknoPostupu::keyPressEvent(QKeyEvent* event) {
     // Escape closes the report as it closes the tool windows.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
@@ -119,12 +119,12 @@ void TPostup::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TPostup::showEvent(QShowEvent* event) {
+void TOknoPostupu::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
 }
 
-void TPostup::Refresh() {
+void TOknoPostupu::Refresh() {
     // A hidden window builds nothing; it catches up when it is shown.
     if (!isVisible()) return;
     const auto& log = M.ListBox1;
@@ -142,7 +142,7 @@ void TPostup::Refresh() {
     Zobraz(narastol ? TPohladPostupu::Posun::Koniec : TPohladPostupu::Posun::Zaciatok, M.PostupPridanyOd());
 }
 
-void TPostup::Zobraz(TPohladPostupu::Posun posun, std::size_t pridaneOd) {
+void TOknoPostupu::Zobraz(TPohladPostupu::Posun posun, std::size_t pridaneOd) {
     Obsah->Nastav(Aktualny, Zlomky->isChecked(), posun, pridaneOd);
 }
 
@@ -239,7 +239,7 @@ void KrokyNaStranu(QTextDocument& d, const std::vector<zorvik::TCastPostupu>& ca
 
 } // namespace
 
-std::unique_ptr<QTextDocument> TPostup::Dokument(QPagedPaintDevice& zariadenie) const {
+std::unique_ptr<QTextDocument> TOknoPostupu::Dokument(QPagedPaintDevice& zariadenie) const {
     auto d = std::make_unique<QTextDocument>();
     // Laid out for the device's own resolution and page, less a line at the
     // bottom for the page's number.
@@ -252,7 +252,7 @@ std::unique_ptr<QTextDocument> TPostup::Dokument(QPagedPaintDevice& zariadenie) 
     return d;
 }
 
-void TPostup::Tlac(QPagedPaintDevice& zariadenie) const {
+void TOknoPostupu::Tlac(QPagedPaintDevice& zariadenie) const {
     const std::unique_ptr<QTextDocument> d = Dokument(zariadenie);
     QPainter p(&zariadenie);
     if (!p.isActive()) return;
@@ -281,23 +281,23 @@ void TPostup::Tlac(QPagedPaintDevice& zariadenie) const {
     }
 }
 
-void TPostup::Kopiruj() const {
+void TOknoPostupu::Kopiruj() const {
     auto* data = new QMimeData;
     data->setText(Q(PostupAkoText(*Aktualny, Zlomky->isChecked())));
     data->setHtml(Q(PostupAkoHtml(*Aktualny, Zlomky->isChecked())));
     QApplication::clipboard()->setMimeData(data);
 }
 
-void TPostup::KopirujLatex() const {
+void TOknoPostupu::KopirujLatex() const {
     QApplication::clipboard()->setText(Q(PostupAkoLatex(*Aktualny, Zlomky->isChecked())));
 }
 
 // Written by the platform as the matrix files are: replaced whole or not at all.
-bool TPostup::UlozHtml(const QString& path) const {
+bool TOknoPostupu::UlozHtml(const QString& path) const {
     return M.Platforma.ZapisSubor(path.toStdString(), PostupAkoHtml(*Aktualny, Zlomky->isChecked()));
 }
 
-bool TPostup::UlozPdf(const QString& path) const {
+bool TOknoPostupu::UlozPdf(const QString& path) const {
     QBuffer bajty;
     bajty.open(QIODevice::WriteOnly);
     {

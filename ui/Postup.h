@@ -21,9 +21,9 @@ class TForm1;
 
 namespace zorvik::qt {
 
-class TPostup : public QWidget {
+class TOknoPostupu : public QWidget {
 public:
-    explicit TPostup(zorvik::TForm1& model);
+    explicit TOknoPostupu(zorvik::TForm1& model);
 
     QCheckBox* Zlomky;
     QPushButton *Kopirovat, *KopirovatLatex, *UlozitHtml, *Tlacit, *UlozitPdf;

@@ -155,7 +155,7 @@ void Program::RefreshAll() {
 }
 
 void Program::ZobrazPostup() {
-    if (!Postup) Postup = std::make_unique<TPostup>(Aplikacia.Form1);
+    if (!Postup) Postup = std::make_unique<TOknoPostupu>(Aplikacia.Form1);
     Postup->show();
     Postup->raise();
     Postup->activateWindow();

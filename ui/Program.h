@@ -19,7 +19,7 @@ class TForm_vlastnosti;
 class Tform_napoveda;
 class TgenerovatFrm;
 class TKontrola;
-class TPostup;
+class TOknoPostupu;
 class Schranka;
 
 // What the program sets on the application before it creates its windows.
@@ -47,7 +47,7 @@ public:
     OnFirstUse<TKontrola> Kontrola;
     // The step report keeps the steps from the start; its window is made on
     // first use.
-    std::unique_ptr<TPostup> Postup;
+    std::unique_ptr<TOknoPostupu> Postup;
     void ZobrazPostup();
     // The clipboard, files and drops; it goes before the windows it watches.
     std::unique_ptr<Schranka> Prenos;

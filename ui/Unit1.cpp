@@ -119,7 +119,7 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     static const bool announced = [] {
         QAccessible::installFactory([](const QString&, QObject* o) -> QAccessibleInterface* {
             auto* w = qobject_cast<QWidget*>(o);
-            if (dynamic_cast<TForm1*>(o) || dynamic_cast<NastrojoveOkno*>(o) || dynamic_cast<TPostup*>(o))
+            if (dynamic_cast<TForm1*>(o) || dynamic_cast<NastrojoveOkno*>(o) || dynamic_cast<TOknoPostupu*>(o))
                 return new QAccessibleWidget(w, QAccessible::Window);
             if (auto* f = qobject_cast<QFrame*>(o);
                 f && f->metaObject() == &QFrame::staticMetaObject &&

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "workspace/Form1.h"
 #include "workspace/Texty.h"
 
@@ -13,7 +13,7 @@ namespace zorvik {
 namespace {
 
 struct Kalkulacka {
-    testy::Zapisovac Platforma;
+    testy::TestRecorder Platforma;
     TForm1 F{Platforma};
 
     void Rozmer(int rows, int cols) { testy::NastavTvar(F, rows, cols); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "engine/Uprava.h"
 #include "sentences/Vety.h"
 #include "workspace/Form1.h"
@@ -64,7 +64,7 @@ struct Motor : ::testing::Test {
 // The main window's model on the recorder, which watches its grid: the
 // handlers around the routines.
 struct Okno : ::testing::Test {
-    testy::Zapisovac Zaznam;
+    testy::TestRecorder Zaznam;
     TForm1 F{Zaznam};
 
     Okno() { Zaznam.SledovanaMriezka = &F.StringGrid1; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "forms/Texty.h"
 #include "sentences/Vety.h"
 #include "workspace/Texty.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "forms/Texty.h"
 #include "workspace/Texty.h"
 

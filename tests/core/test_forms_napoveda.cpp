@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "workspace/Nastavenia.h"
 
 namespace zorvik {
@@ -102,7 +102,7 @@ TEST(Napoveda, HeadingSearchIgnoresCaseAndMarksTheTextFound) {
 }
 
 TEST(Vlastnosti, TheLinkOpensTheMakersPageAndChangesColourUnderTheMouse) {
-    testy::Zapisovac z;
+    testy::TestRecorder z;
     TForm_vlastnosti f(z);
     EXPECT_EQ(f.Label9Color, FarbaOdkazu::Navy);
     f.Label9MouseEnter();

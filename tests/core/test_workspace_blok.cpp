@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "forms/Aplikacia.h"
 #include "workspace/Blok.h"
 #include "zaklad/Zapis.h"
@@ -268,7 +268,7 @@ TEST(JeText, OdlisiTextOdBinarnychUdajov) {
 }
 
 // A platform whose files are given by the test.
-class Subory : public testy::Zapisovac {
+class Subory : public testy::TestRecorder {
 public:
     TObsahSuboru Obsah;
     std::string Zapisane;

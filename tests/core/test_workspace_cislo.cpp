@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "workspace/Form1.h"
 
 namespace zorvik {
@@ -13,7 +13,7 @@ namespace {
 
 class CisloTest : public ::testing::Test {
 protected:
-    testy::Zapisovac Platforma;
+    testy::TestRecorder Platforma;
     TForm1 Form{Platforma};
 };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "workspace/Form1.h"
 #include "workspace/Texty.h"
 
@@ -33,7 +33,7 @@ protected:
         return m;
     }
 
-    testy::Zapisovac Platforma;
+    testy::TestRecorder Platforma;
     TForm1 Form{Platforma};
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Zapisovac.h"
+#include "TestRecorder.h"
 #include "workspace/Form1.h"
 
 namespace zorvik {
@@ -34,7 +34,7 @@ protected:
             Form.KlikSpinner(spinner, smer);
     }
 
-    testy::Zapisovac Platforma;
+    testy::TestRecorder Platforma;
     TForm1 Form{Platforma};
 };
 

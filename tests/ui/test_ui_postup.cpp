@@ -34,7 +34,7 @@ using namespace zorvik::qt::test;
 
 namespace {
 
-QString Text(TPostup* p) { return p->Obsah->Text(); }
+QString Text(TOknoPostupu* p) { return p->Obsah->Text(); }
 
 // poppler's pdftotext with its options, over a PDF file.
 QString PdfText(const QString& pdf, const QStringList& volby) {
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(!E->P->Postup);
         QCOMPARE(E->W().Postupsmaticami1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         QVERIFY(p);
         QVERIFY(p->isVisible());
         QCOMPARE(p->windowTitle(), QString::fromUtf8("Postup s maticami"));
@@ -117,7 +117,7 @@ private slots:
         E->Spinner("UpDown1", false, 2); // 2 x 2
         E->NapisMaticu({{"1", "2"}, {"3", "4"}});
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         p->resize(600, 260);
         QScrollBar* v = p->Obsah->verticalScrollBar();
         // The tool window's operations one by one make one growing log: the
@@ -193,7 +193,7 @@ private slots:
         E->NapisMaticu({{"0,1", "0,2"}, {"0,3", "0,6"}});
         E->Klik(E->W().BtnInverzna);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         p->resize(820, 640);
         QVERIFY(Text(p).contains("30043557123305460"));
         QVERIFY(!Text(p).contains("1/10"));
@@ -215,7 +215,7 @@ private slots:
         E->M().StringGrid1.SetCell(0, 0, "1E300");
         E->Klik(E->W().BtnInverzna);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         p->Zlomky->setChecked(true);
         // The inverse's 1/10^300 in a matrix cell: the tooltip of the real view.
         const std::optional<QPoint> bunka = p->Obsah->UkazBunku(QString::fromUtf8("1/1000…000"));
@@ -236,7 +236,7 @@ private slots:
         Matica(7, 8, [](int r, int c) { return std::to_string((r * 5 + c * 3) % 11 - 5) + (c % 3 == 0 ? ",5" : ""); });
         E->Klik(E->W().BtnJEM);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         p->Zlomky->setChecked(true);
         QVERIFY(p->Postup().Kroky.size() > 40);
         // Exactly, row 7 has one non-zero entry by the end of the Gaussian
@@ -258,7 +258,7 @@ private slots:
         E->Klik(E->W().BtnInverzna);
         QVERIFY(E->Boxes.empty());
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         p->Zlomky->setChecked(true);
         QVERIFY(p->Postup().Kroky.back().Zlomky);
         const QString pdf = PriecinokSnimok() + "/postup-inverzna-7x7.pdf";
@@ -321,7 +321,7 @@ private slots:
         E->NapisMaticu({{"1", "2", "3", "4"}, {"2", "4", "7", "9"}, {"1", "2", "4", "5"}});
         E->Klik(E->W().BtnJEM);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         p->resize(820, 640);
         p->Zlomky->setChecked(true);
         const QString text = Text(p);
@@ -345,7 +345,7 @@ private slots:
         E->NapisMaticu({{"1", "2", "3"}, {"3", "4", "0"}});
         E->Klik(E->W().BtnJEM);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         QVERIFY(Text(p).contains(QString::fromUtf8("K riadku 1 som pripočítal 3 -násobok 2.riadku.")));
         QVERIFY(p->Postup().Zvysky);
         QVERIFY(!p->Zlomky->isEnabled());
@@ -358,7 +358,7 @@ private slots:
         E->NapisMaticu({{"2", "1"}, {"1", "1"}});
         E->Klik(E->W().BtnInverzna);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         // The print dialog is expected here; it is looked at and cancelled.
         Straz.reset();
         QString dialog;
@@ -382,7 +382,7 @@ private slots:
         E->NapisMaticu({{"2", "4", "6"}, {"1", "3", "5"}});
         E->Klik(E->W().BtnGEM);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         QTest::mouseClick(p->Kopirovat, Qt::LeftButton);
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasText());

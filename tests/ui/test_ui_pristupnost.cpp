@@ -83,7 +83,7 @@ private slots:
         E->NapisMaticu({{"2", "4", "6"}, {"1", "3", "5"}});
         E->Klik(E->W().BtnGEM);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         QAccessibleInterface* i = Pristup(p->Obsah);
         QVERIFY(i);
         QCOMPARE(i->role(), QAccessible::Document);
@@ -123,7 +123,7 @@ private slots:
         E->P->RefreshAll();
         E->Klik(E->W().BtnJEM);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         QAccessibleTextInterface* t = Pristup(p->Obsah)->textInterface();
         QScrollBar* v = p->Obsah->verticalScrollBar();
         QCOMPARE(v->value(), 0);
@@ -152,7 +152,7 @@ private slots:
         E->M().StringGrid1.SetCell(0, 0, "1E300");
         E->Klik(E->W().BtnInverzna);
         E->Menu("Postupsmaticami1");
-        TPostup* p = E->P->Postup.get();
+        TOknoPostupu* p = E->P->Postup.get();
         p->Zlomky->setChecked(true);
         QVERIFY(p->Obsah->Text().contains(QString::fromUtf8("1/1000…000")));
         const QString text = Pristup(p->Obsah)->text(QAccessible::Value);

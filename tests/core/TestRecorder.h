@@ -29,7 +29,7 @@ inline std::string Fokus(std::string_view control) { return "focus " + std::stri
 // Every call that leaves the core, one line each, in the order of the calls.
 // With a grid to watch, it notes at ProcessMessages what the grid showed then,
 // so that a test can tell what was drawn before and what after.
-class Zapisovac : public IPlatforma {
+class TestRecorder : public IPlatforma {
 public:
     std::vector<std::string> Udalosti;
     const TStringGrid* SledovanaMriezka = nullptr;
@@ -79,7 +79,7 @@ inline void NapisMaticu(TForm1& f, const Grid& riadky) {
 }
 
 struct Program {
-    Zapisovac Zapis;
+    TestRecorder Zapis;
     TAplikacia App{Zapis};
     TForm1& F1 = App.Form1;
 
