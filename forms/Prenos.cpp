@@ -272,7 +272,7 @@ void TPrenos::OtvorMaticu(std::string_view cesta) {
     Zapis(blok.Riadky, 0, 0);
 }
 
-void TPrenos::OdmietnutyZapis(std::string_view nadpis, std::string_view cesta, const TZapisSuboru& zapis) {
+void OdmietnutyZapis(TForm1& form1, std::string_view nadpis, std::string_view cesta, const TZapisSuboru& zapis) {
     const std::string meno = Meno(cesta);
     std::string text;
     switch (zapis.Stav) {
@@ -289,7 +289,7 @@ void TPrenos::OdmietnutyZapis(std::string_view nadpis, std::string_view cesta, c
         text = fmt::format(fmt::runtime(T::NedaSaUlozit), meno, zapis.Dovod);
         break;
     }
-    Form1.Sprava(Ikona::Warning, nadpis, text);
+    form1.Sprava(Ikona::Warning, nadpis, text);
 }
 
 bool TPrenos::OverMaticuNaUlozenie() {
@@ -306,11 +306,11 @@ void TPrenos::UlozMaticu(std::string_view cesta) {
         for (auto& text : riadok)
             text = UpravText(text, f.Oddelovac);
     const std::string bajty = JeCsv(cesta) ? ZapisCsv(texty, f.Oddelovac) : ZapisText(texty);
-    OdmietnutyZapis(T::NadpisUlozenia, cesta, f.Platforma.UlozSubor(cesta, bajty));
+    OdmietnutyZapis(f, T::NadpisUlozenia, cesta, f.Platforma.UlozSubor(cesta, bajty));
 }
 
 void TPrenos::UlozPostup(std::string_view cesta) {
-    OdmietnutyZapis(T::NadpisPostupu, cesta, Form1.Platforma.UlozSubor(cesta, KopirujPostup()));
+    OdmietnutyZapis(Form1, T::NadpisPostupu, cesta, Form1.Platforma.UlozSubor(cesta, KopirujPostup()));
 }
 
 } // namespace zorvik

@@ -12,6 +12,10 @@
 
 namespace zorvik {
 
+// The box of a save that did not happen (nothing when it did), under the
+// caption given: what stands at the path, or why the system refused.
+void OdmietnutyZapis(TForm1& form1, std::string_view nadpis, std::string_view cesta, const TZapisSuboru& zapis);
+
 class TPrenos {
 public:
     explicit TPrenos(TForm1& form1) : Form1(form1) {}
@@ -61,8 +65,6 @@ private:
     // The undo copy of the grid being overwritten, as the generator takes it:
     // only a grid that holds a valid matrix gives one. The current cell stays.
     void UlozZalohuTicho();
-    // The box of a save that did not happen, under the caption given.
-    void OdmietnutyZapis(std::string_view nadpis, std::string_view cesta, const TZapisSuboru& zapis);
     void Zapis(const std::vector<std::vector<std::string>>& texty, int riadok, int stlpec);
 };
 

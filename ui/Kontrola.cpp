@@ -1,9 +1,11 @@
 #include "ui/Kontrola.h"
 
+#include "forms/Prenos.h"
+#include "ui/Tlac.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -11,12 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -238,16 +237,19 @@ TKontrola::TKontrola(zorvik::TKontrola& model, QtPlatforma& platforma, std::func
     Dalsia->addAction(vloz);
     connect(vloz, &QAction::triggered, this, [this] { Vloz(); });
 
-    const auto chyba = [this] { QMessageBox::warning(this, Q(TP::NeulozeneNadpis), Q(TP::Neulozene)); };
+    // A save that did not happen is told as the matrix files' saves are.
+    const auto odmietnuty = [this](const QString& path, const zorvik::TZapisSuboru& zapis) {
+        zorvik::OdmietnutyZapis(M.Form1, TP::NeulozeneNadpis, path.toStdString(), zapis);
+    };
     connect(Kopirovat, &QPushButton::clicked, this, [this] { Kopiruj(); });
     connect(KopirovatLatex, &QPushButton::clicked, this, [this] { KopirujLatex(); });
-    connect(UlozitHtml, &QPushButton::clicked, this, [this, chyba] {
+    connect(UlozitHtml, &QPushButton::clicked, this, [this, odmietnuty] {
         const QString path = QFileDialog::getSaveFileName(this, Q(TP::UlozitHtml), "kontrola.html", Q(TP::FiltHtml));
-        if (!path.isEmpty() && !UlozHtml(path)) chyba();
+        if (!path.isEmpty()) odmietnuty(path, UlozHtml(path));
     });
-    connect(UlozitPdf, &QPushButton::clicked, this, [this, chyba] {
+    connect(UlozitPdf, &QPushButton::clicked, this, [this, odmietnuty] {
         const QString path = QFileDialog::getSaveFileName(this, Q(TP::UlozitPdf), "kontrola.pdf", Q(TP::FiltPdf));
-        if (!path.isEmpty() && !UlozPdf(path)) chyba();
+        if (!path.isEmpty()) odmietnuty(path, UlozPdf(path));
     });
     Refresh();
 }
@@ -347,26 +349,18 @@ void TKontrola::Kopiruj() const {
 
 void TKontrola::KopirujLatex() const { QApplication::clipboard()->setText(Q(M.AkoLatex())); }
 
-bool TKontrola::UlozHtml(const QString& path) const {
-    return M.Form1.Platforma.ZapisSubor(path.toStdString(), M.AkoHtml());
+zorvik::TZapisSuboru TKontrola::UlozHtml(const QString& path) const {
+    return M.Form1.Platforma.UlozSubor(path.toStdString(), M.AkoHtml());
 }
 
-bool TKontrola::UlozPdf(const QString& path) const {
-    QBuffer bajty;
-    bajty.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&bajty);
-        pdf.setTitle(Q(T::NadpisOkna));
-        pdf.setCreator(QCoreApplication::applicationName());
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        QTextDocument d;
-        d.setHtml(Q(M.AkoHtml()));
-        d.print(&pdf);
-    }
-    const QByteArray& pdf = bajty.data();
-    return !pdf.isEmpty() &&
-           M.Form1.Platforma.ZapisSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
+zorvik::TZapisSuboru TKontrola::UlozPdf(const QString& path) const {
+    const QByteArray pdf = Pdf(Q(T::NadpisOkna), [this](QPagedPaintDevice& d) {
+        QTextDocument dokument;
+        dokument.setHtml(Q(M.AkoHtml()));
+        dokument.print(&d);
+    });
+    if (pdf.isEmpty()) return {zorvik::StavSuboru::Chyba, zorvik::DruhSuboru::Subor, std::string(TP::Neulozene)};
+    return M.Form1.Platforma.UlozSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
 }
 
 } // namespace zorvik::qt

@@ -39,8 +39,8 @@ public:
 
     void Kopiruj() const;
     void KopirujLatex() const;
-    bool UlozHtml(const QString& path) const;
-    bool UlozPdf(const QString& path) const;
+    zorvik::TZapisSuboru UlozHtml(const QString& path) const;
+    zorvik::TZapisSuboru UlozPdf(const QString& path) const;
 
 private:
     void Udalost(const std::function<void()>& handler);

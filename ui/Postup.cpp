@@ -3,19 +3,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPageLayout>
 #include <QPageRanges>
-#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/Prenos.h"
 #include "postup/Texty.h"
 #include "postup/Vystup.h"
 #include "ui/Tlac.h"
@@ -97,14 +94,17 @@ TOknoPostupu::TOknoPostupu(zorvik::TForm1& model) : QWidget(nullptr, Qt::Window)
     Obsah->addActions({kopiruj, latex});
     Obsah->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(KopirovatLatex, &QPushButton::clicked, this, [this] { KopirujLatex(); });
-    const auto chyba = [this] { QMessageBox::warning(this, Q(T::NeulozeneNadpis), Q(T::Neulozene)); };
-    connect(UlozitHtml, &QPushButton::clicked, this, [this, chyba] {
+    // A save that did not happen is told as the matrix files' saves are.
+    const auto odmietnuty = [this](const QString& path, const zorvik::TZapisSuboru& zapis) {
+        zorvik::OdmietnutyZapis(M, T::NeulozeneNadpis, path.toStdString(), zapis);
+    };
+    connect(UlozitHtml, &QPushButton::clicked, this, [this, odmietnuty] {
         const QString path = QFileDialog::getSaveFileName(this, Q(T::UlozitHtml), Q(T::SuborHtml), Q(T::FiltHtml));
-        if (!path.isEmpty() && !UlozHtml(path)) chyba();
+        if (!path.isEmpty()) odmietnuty(path, UlozHtml(path));
     });
-    connect(UlozitPdf, &QPushButton::clicked, this, [this, chyba] {
+    connect(UlozitPdf, &QPushButton::clicked, this, [this, odmietnuty] {
         const QString path = QFileDialog::getSaveFileName(this, Q(T::UlozitPdf), Q(T::SuborPdf), Q(T::FiltPdf));
-        if (!path.isEmpty() && !UlozPdf(path)) chyba();
+        if (!path.isEmpty()) odmietnuty(path, UlozPdf(path));
     });
     connect(Tlacit, &QPushButton::clicked, this,
             [this] { Vytlac(this, [this](QPagedPaintDevice& tlaciaren) { Tlac(tlaciaren); }); });
@@ -293,23 +293,14 @@ void TOknoPostupu::KopirujLatex() const {
 }
 
 // Written by the platform as the matrix files are: replaced whole or not at all.
-bool TOknoPostupu::UlozHtml(const QString& path) const {
-    return M.Platforma.ZapisSubor(path.toStdString(), PostupAkoHtml(*Aktualny, Zlomky->isChecked()));
+zorvik::TZapisSuboru TOknoPostupu::UlozHtml(const QString& path) const {
+    return M.Platforma.UlozSubor(path.toStdString(), PostupAkoHtml(*Aktualny, Zlomky->isChecked()));
 }
 
-bool TOknoPostupu::UlozPdf(const QString& path) const {
-    QBuffer bajty;
-    bajty.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&bajty);
-        pdf.setTitle(Q(T::NadpisOkna));
-        pdf.setCreator(QCoreApplication::applicationName());
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        Tlac(pdf);
-    }
-    const QByteArray& pdf = bajty.data();
-    return !pdf.isEmpty() && M.Platforma.ZapisSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
+zorvik::TZapisSuboru TOknoPostupu::UlozPdf(const QString& path) const {
+    const QByteArray pdf = Pdf(Q(T::NadpisOkna), [this](QPagedPaintDevice& d) { Tlac(d); });
+    if (pdf.isEmpty()) return {zorvik::StavSuboru::Chyba, zorvik::DruhSuboru::Subor, std::string(T::Neulozene)};
+    return M.Platforma.UlozSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
 }
 
 } // namespace zorvik::qt

@@ -9,6 +9,7 @@
 
 #include "postup/Postup.h"
 #include "ui/PohladPostupu.h"
+#include "workspace/Platforma.h"
 
 class QCheckBox;
 class QPagedPaintDevice;
@@ -35,8 +36,8 @@ public:
 
     void Kopiruj() const;
     void KopirujLatex() const;
-    bool UlozHtml(const QString& path) const;
-    bool UlozPdf(const QString& path) const;
+    zorvik::TZapisSuboru UlozHtml(const QString& path) const;
+    zorvik::TZapisSuboru UlozPdf(const QString& path) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,10 @@
 #include "ui/Tlac.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -11,6 +16,20 @@ bool Vytlac(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& tlac
     if (dialog.exec() != QDialog::Accepted) return false;
     tlac(printer);
     return true;
+}
+
+QByteArray Pdf(const QString& nazov, const std::function<void(QPagedPaintDevice&)>& tlac) {
+    QBuffer bajty;
+    bajty.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bajty);
+        pdf.setTitle(nazov);
+        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        tlac(pdf);
+    }
+    return bajty.data();
 }
 
 } // namespace zorvik::qt

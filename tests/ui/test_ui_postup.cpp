@@ -205,7 +205,7 @@ private slots:
         QVERIFY(Text(p).contains(QString::fromUtf8("inverzná matica k nej neexistuje")));
         UlozSnimku(p, "postup-zlomky");
         // The notes and the conclusion on paper, for a person to look at.
-        QVERIFY(p->UlozPdf(PriecinokSnimok() + "/postup-zlomky.pdf"));
+        QVERIFY(p->UlozPdf(PriecinokSnimok() + "/postup-zlomky.pdf").Uspesny());
     }
 
     void aLongFractionIsShortenedAndWholeInItsTooltip() {
@@ -262,7 +262,7 @@ private slots:
         p->Zlomky->setChecked(true);
         QVERIFY(p->Postup().Kroky.back().Zlomky);
         const QString pdf = PriecinokSnimok() + "/postup-inverzna-7x7.pdf";
-        QVERIFY(p->UlozPdf(pdf));
+        QVERIFY(p->UlozPdf(pdf).Uspesny());
 
         // Every entry of every matrix stands whole on its line of the page.
         const QString text = PdfText(pdf, {"-layout"});
@@ -405,16 +405,16 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().contains("\\begin{array}{rr|r}"));
 
         QTemporaryDir dir;
-        QVERIFY(p->UlozHtml(dir.filePath("postup.html")));
+        QVERIFY(p->UlozHtml(dir.filePath("postup.html")).Uspesny());
         QFile html(dir.filePath("postup.html"));
         QVERIFY(html.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(html.readAll()).contains(QString::fromUtf8("Riadok 1 som predelil číslom 2.")));
-        QVERIFY(p->UlozPdf(dir.filePath("postup.pdf")));
+        QVERIFY(p->UlozPdf(dir.filePath("postup.pdf")).Uspesny());
         QFile pdf(dir.filePath("postup.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         // A folder that cannot be written is refused, not reported as saved.
-        QVERIFY(!p->UlozHtml(dir.filePath("nie/je/postup.html")));
+        QVERIFY(!p->UlozHtml(dir.filePath("nie/je/postup.html")).Uspesny());
     }
 };
 
