@@ -9,54 +9,6 @@
 
 namespace zorvik {
 
-namespace {
-
-constexpr int PocetKrokovDelitela = 10000;
-
-// Euclid by subtraction on X != Y, both positive. The subtractions are counted
-// one by one but taken a run at a time: while one side stays the larger, q of
-// them happen in a row. Answers the common value, or 0 when the count reaches
-// the limit (even on the subtraction that made both sides equal).
-template <class Cele> Cele Euklid(Cele X, Cele Y) {
-    Cele odcitani = 0;
-    for (;;) {
-        if (X < Y) std::swap(X, Y);
-        // Most runs are one or two subtractions long; a division only for longer ones.
-        Cele q, zvysok = X - Y;
-        if (zvysok < Y) {
-            q = 1;
-        } else if (zvysok - Y < Y) {
-            q = 2;
-            zvysok -= Y;
-        } else {
-            q = X / Y;
-            zvysok = X - q * Y;
-        }
-        // With no remainder the run stops one short, when both sides are equal.
-        const Cele beh = zvysok == 0 ? q - 1 : q;
-        if (beh >= PocetKrokovDelitela - odcitani) return 0;
-        odcitani += beh;
-        if (zvysok == 0) return Y;
-        X = zvysok;
-    }
-}
-
-} // namespace
-
-std::int64_t HladajDelitela(std::int64_t X, std::int64_t Y) {
-    // Beyond the integer range there is no common divisor to find: answer 1,
-    // which leaves the row as it is.
-    if (X < 0 || Y < 0) return -1;
-    if (X == Y) return X;
-    // Subtracting zero never ends; the search gives up after its 10000 steps.
-    if (X == 0 || Y == 0) return -1;
-    constexpr std::int64_t Max32 = std::numeric_limits<std::uint32_t>::max();
-    const std::int64_t g = X <= Max32 && Y <= Max32
-                               ? Euklid<std::uint32_t>(static_cast<std::uint32_t>(X), static_cast<std::uint32_t>(Y))
-                               : Euklid<std::int64_t>(X, Y);
-    return g == 0 ? -1 : g;
-}
-
 // |x| x 10000 rounded to the nearest whole number, ties to even, or -1 when
 // that has no signed 64-bit integer. The product of a 53-bit significand and
 // 10000 = 625 x 2^4 needs at most 63 bits, so in extended precision it is

@@ -21,7 +21,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "zaklad/Aritmetika.h"
 #include "zaklad/Matica.h"
@@ -57,11 +59,59 @@ template <class P> struct TDelitelT {
     std::int64_t Mierka = -1;
 };
 
+namespace detail {
+
+inline constexpr int PocetKrokovDelitela = 10000;
+
+// Euclid by subtraction on X != Y, both positive. The subtractions are counted
+// one by one but taken a run at a time: while one side stays the larger, q of
+// them happen in a row. Answers the common value, or 0 when the count reaches
+// the limit (even on the subtraction that made both sides equal).
+template <class Cele> Cele Euklid(Cele X, Cele Y) {
+    Cele odcitani = 0;
+    for (;;) {
+        if (X < Y) std::swap(X, Y);
+        // Most runs are one or two subtractions long; a division only for longer ones.
+        Cele q, zvysok = X - Y;
+        if (zvysok < Y) {
+            q = 1;
+        } else if (zvysok - Y < Y) {
+            q = 2;
+            zvysok -= Y;
+        } else {
+            q = X / Y;
+            zvysok = X - q * Y;
+        }
+        // With no remainder the run stops one short, when both sides are equal.
+        const Cele beh = zvysok == 0 ? q - 1 : q;
+        if (beh >= PocetKrokovDelitela - odcitani) return 0;
+        odcitani += beh;
+        if (zvysok == 0) return Y;
+        X = zvysok;
+    }
+}
+
+} // namespace detail
+
 // Euclid by subtraction on the scaled magnitudes X and Y (-1 for one beyond the
 // integer range): their common value, or -1 when the search gives up and the
 // divisor is 1 (10000 subtractions counted one by one, a magnitude beyond the
-// range, or a zero that never ends it).
-std::int64_t HladajDelitela(std::int64_t X, std::int64_t Y);
+// range, or a zero that never ends it). In the header: it runs for every pair
+// of entries of every row the elimination simplifies, and inlined there it
+// keeps a tenth of the reduction's time.
+inline std::int64_t HladajDelitela(std::int64_t X, std::int64_t Y) {
+    // Beyond the integer range there is no common divisor to find: answer 1,
+    // which leaves the row as it is.
+    if (X < 0 || Y < 0) return -1;
+    if (X == Y) return X;
+    // Subtracting zero never ends; the search gives up after its 10000 steps.
+    if (X == 0 || Y == 0) return -1;
+    constexpr std::int64_t Max32 = std::numeric_limits<std::uint32_t>::max();
+    const std::int64_t g = X <= Max32 && Y <= Max32 ? detail::Euklid<std::uint32_t>(static_cast<std::uint32_t>(X),
+                                                                                    static_cast<std::uint32_t>(Y))
+                                                    : detail::Euklid<std::int64_t>(X, Y);
+    return g == 0 ? -1 : g;
+}
 
 // Below 2^51 the value g / 10000 of a real scales back to g exactly, so the
 // search of the next entry starts from g itself.

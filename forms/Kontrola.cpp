@@ -134,8 +134,10 @@ std::vector<std::string> TKontrola::PolozkyPriebehu() const {
     for (const auto& e : Postup.AkoPostup().Kroky) {
         // The heading with the verdict and what it names first.
         std::string veta;
-        for (std::size_t i = 1; i < e.Log.size() && i <= 2; ++i)
-            veta += (veta.empty() ? "" : " ") + std::string(BezOdsadenia(e.Log[i]));
+        for (std::size_t i = 1; i < e.Log.size() && i <= 2; ++i) {
+            if (!veta.empty()) veta += ' ';
+            veta += BezOdsadenia(e.Log[i]);
+        }
         out.push_back(fmt::format(T::PolozkaPriebehu, e.Log.front(), veta));
     }
     return out;

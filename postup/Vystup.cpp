@@ -238,7 +238,9 @@ std::string VetaLatex(std::string_view s) {
         const std::string_view cislo = s.substr(i, n);
         if (cislo.starts_with('-') || cislo.find_first_of("/E") != std::string_view::npos) {
             out += Latex(s.substr(text, i - text));
-            out += "$" + CisloLatex(cislo) + "$";
+            out += '$';
+            out += CisloLatex(cislo);
+            out += '$';
             text = i + n;
         }
         i += n;

@@ -117,8 +117,14 @@ TZaverPostupu ZaverSustavy(const TRiesenieTexty& r, int modul, const std::string
         }
         std::string volne, parametre;
         for (int i = 0; i < k; ++i) {
-            volne += (i ? ", " : "") + Nezname('x', r.Volne[static_cast<std::size_t>(i)]) + " = " + Nezname('t', i + 1);
-            parametre += (i ? ", " : "") + Nezname('t', i + 1);
+            if (i) {
+                volne += ", ";
+                parametre += ", ";
+            }
+            volne += Nezname('x', r.Volne[static_cast<std::size_t>(i)]);
+            volne += " = ";
+            volne += Nezname('t', i + 1);
+            parametre += Nezname('t', i + 1);
         }
         out.push_back(std::move(volne));
         std::string ostatne;
