@@ -2,8 +2,7 @@
 
 namespace zorvik {
 
-void TZberPostupu::Krok(const TKrok& krok, std::uint64_t log) {
-    if (!Zapnuty) return;
+void TZberPostupu::Zapis(const TKrok& krok, std::uint64_t log) {
     ++Pocet;
     const bool novyUsek = krok.Druh == TDruhKroku::Zaciatok || krok.Druh == TDruhKroku::DveMatice;
     // A new log starts a new report, except where the determinant's own result

@@ -31,7 +31,9 @@ public:
 
     // A step of the log; log is the number of times the step log has been
     // cleared, so that a cleared log starts a new report.
-    void Krok(const TKrok& krok, std::uint64_t log);
+    void Krok(const TKrok& krok, std::uint64_t log) {
+        if (Zapnuty) Zapis(krok, log);
+    }
 
     const std::vector<TZaznamKroku>& Zaznamy() const { return Kroky; }
     // Whether the steps kept are what the log shows: it has not been cleared since.
@@ -42,6 +44,8 @@ public:
     std::uint64_t Zaciatky() const { return Vymazania; }
 
 private:
+    void Zapis(const TKrok& krok, std::uint64_t log);
+
     std::vector<TZaznamKroku> Kroky;
     std::uint64_t Generacia = ~std::uint64_t{0};
     std::uint64_t Pocet = 0, Vymazania = 0;

@@ -41,7 +41,14 @@ bool TForm1::NacitajMaticu(TMatica& M, bool messages) {
         const int p = Modul();
         for (int r = 1; r <= PocetRiadkov; ++r)
             for (int c = 1; c <= PocetStlpcov; ++c) {
-                const TZvysok z = CitajZvysok(StringGrid1.Cell(c - 1, r - 1), precitana(r, c), Oddelovac, p);
+                const std::string& text = StringGrid1.Cell(c - 1, r - 1);
+                // Most cells hold plain numbers: checked here without the
+                // fraction reader's result.
+                if (!JeZlomok(text)) {
+                    if (!zorvik::PatriDoModulo(p, precitana(r, c))) return nahlas(r, c, Texty::NepatriDoModulo);
+                    continue;
+                }
+                const TZvysok z = CitajZvysok(text, precitana(r, c), Oddelovac, p);
                 switch (z.Stav) {
                 case TStavZvysku::Zvysok:
                     break;

@@ -218,8 +218,6 @@ std::optional<TZapisCisla> RozoberCislo(std::string_view text, char32_t separato
     return z;
 }
 
-bool JeZlomok(std::string_view text) { return text.find('/') != std::string_view::npos; }
-
 std::optional<TZapisZlomku> RozoberZlomok(std::string_view text, char32_t separator) {
     const std::size_t lomka = text.find('/');
     if (lomka == std::string_view::npos) return std::nullopt;
@@ -250,11 +248,6 @@ std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator) {
     // for only where the plain reading has failed.
     if (!zapis) return JeZlomok(text) ? PrevodZlomku(text, separator) : std::nullopt;
     return Hodnota<double>(*zapis);
-}
-
-bool PatriDoModulo(int p, double x) {
-    // Inside 0..p-1 the conversion to int is exact and is the truncation.
-    return x >= 0 && x <= p - 1 && x == static_cast<double>(static_cast<int>(x));
 }
 
 TZvysok CitajZvysok(std::string_view text, double precitane, char32_t separator, int p) {

@@ -19,7 +19,7 @@ std::optional<TZapisCisla> RozoberCislo(std::string_view text, char32_t separato
 
 // A text with a bar is meant as a fraction P/Q, and is read by the fraction's
 // grammar alone.
-bool JeZlomok(std::string_view text);
+inline bool JeZlomok(std::string_view text) { return text.find('/') != std::string_view::npos; }
 
 // A fraction's text taken apart: the numerator P by the number grammar, with
 // blanks only before it; the bar; the denominator Q, digits without a sign and
@@ -37,8 +37,11 @@ std::optional<TZapisZlomku> RozoberZlomok(std::string_view text, char32_t separa
 std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator);
 
 // True when x is one of the residues 0..p-1 itself: whole, not negative, at
-// most p - 1, tested on x.
-bool PatriDoModulo(int p, double x);
+// most p - 1, tested on x. Inside 0..p-1 the conversion to int is exact and
+// is the truncation.
+inline bool PatriDoModulo(int p, double x) {
+    return x >= 0 && x <= p - 1 && x == static_cast<double>(static_cast<int>(x));
+}
 
 // How a text that the conversion accepted reads modulo the prime p. A plain
 // number is the value read, which must be one of the residues itself; a
