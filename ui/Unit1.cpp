@@ -345,6 +345,13 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     Obnov();
 }
 
+TForm1::~TForm1() {
+    // The controls go with the QWidget part, after this window has stopped
+    // being a TForm1; the focused one hands the focus on as it goes, and the
+    // application's signal must not call back into what is left of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void TForm1::ShowTool(QWidget* window) {
     // Showing a window that is already shown brings it to the front.
     if (!window || !window->isVisible()) return;

@@ -1,9 +1,9 @@
-// Widgets that go while they are handling their own event. A real box shown
-// from a control's event runs an event loop of its own, and taking the focus
-// it closes the grid's cell editor, which the view deletes from that loop: a
-// context menu that belongs to the editor must not go with it while its item
-// is still being handled (Qt writes to the menu once the item's handler has
-// returned).
+// Widgets that go while they are handling their own event, or while their
+// window goes. A real box shown from a control's event runs an event loop of
+// its own, and taking the focus it closes the grid's cell editor, which the
+// view deletes from that loop: a context menu that belongs to the editor must
+// not go with it while its item is still being handled (Qt writes to the menu
+// once the item's handler has returned).
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +94,21 @@ private slots:
         // Nothing was pasted, and the menu goes once it is done with.
         QCOMPARE(E->Mriezka()[0][0], QString("5"));
         QTRY_VERIFY(menu.isNull());
+    }
+
+    // The program ended with its main window shown and the cell editor
+    // focused (as when the event loop is left from elsewhere): the controls
+    // go with the QWidget part of the window, the focused one hands the focus
+    // on as it goes, and the signal of that must not reach the window's own
+    // handler any more (the sanitizer build catches the call).
+    void programEndsWithAControlFocused() {
+        E->Napis(0, 0, "5");
+        QVERIFY(E->Grid()->Editor());
+        QTRY_VERIFY(E->Grid()->Editor()->hasFocus());
+        QPointer<QWidget> okno = E->P->Form1.get();
+        E->P.reset();
+        QVERIFY(okno.isNull());
+        QCOMPARE(QApplication::focusWidget(), nullptr);
     }
 };
 
