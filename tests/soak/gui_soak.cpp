@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -166,6 +167,23 @@ QWidget* WindowNamed(const std::string& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && NameOf(w) == name) return w;
     return nullptr;
+}
+
+// Whether the program shows any window a user could act on.
+bool NiecoZobrazene() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle() && !w->inherits("QTipLabel")) return true;
+    return false;
+}
+
+// The windows Qt still has, for the trail.
+std::string ZoznamOkien() {
+    std::string out;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        out += " [" + w->objectName().toStdString() + " " + w->metaObject()->className() +
+               (w->isVisible() ? " visible" : " hidden") + " type " + std::to_string(w->type()) + "]";
+    }
+    return out;
 }
 
 // ---- one action ---------------------------------------------------------------
@@ -711,7 +729,7 @@ public:
         return path;
     }
 
-    long Done = 0, Boxes = 0, Missing = 0, Sessions = 0;
+    long Done = 0, Boxes = 0, Missing = 0, Sessions = 0, Windowless = 0;
     std::string Failure;
 
     bool Finished() const {
@@ -762,6 +780,24 @@ private:
                 return;
             }
         }
+        // A program that shows nothing and has not ended cannot be used, nor
+        // ended by its user: it is said, and ended here. Qt ends the program
+        // from the event loop after its last window closed; it is given two
+        // seconds of that loop.
+        if (Frames.empty() && !NiecoZobrazene()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!Bare) Bare = now;
+            if (now - *Bare < std::chrono::seconds(2)) {
+                Schedule(20);
+                return;
+            }
+            Bare.reset();
+            ++Windowless;
+            trail.Add("! the program shows no window and has not ended:" + ZoznamOkien());
+            EndSession();
+            return;
+        }
+        Bare.reset();
         Akcia a = Replay.empty() ? Gen.Next() : Replay[static_cast<std::size_t>(Done)];
         ++Done;
         if (Done % 1000 == 0) {
@@ -807,6 +843,7 @@ private:
         std::chrono::steady_clock::time_point Began;
     };
     std::vector<Frame> Frames;
+    std::optional<std::chrono::steady_clock::time_point> Bare; // since when nothing is shown
     int Pending = 0;
     bool Ending = false;
 };
@@ -928,6 +965,9 @@ int main(int argc, char** argv) {
                  hrac.Done, static_cast<unsigned long long>(o.Seed), hrac.Sessions, hrac.Boxes, hrac.Missing, opened);
     for (const auto& [text, count] : messages)
         std::fprintf(stderr, "  Qt said %ld times: %s\n", count, text.c_str());
+    if (hrac.Windowless > 0)
+        std::fprintf(stderr, "gui-soak: %ld times the program showed no window and had not ended (see the trail)\n",
+                     hrac.Windowless);
     if (!hrac.Failure.empty()) {
         std::fprintf(stderr, "gui-soak: %s\n", hrac.Failure.c_str());
         trail.Dump(2);
