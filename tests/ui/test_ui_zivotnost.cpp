@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "Pomocnik.h"
+#include "ui/Postup.h"
 
 using namespace zorvik::qt;
 using namespace zorvik::qt::test;
@@ -94,6 +95,17 @@ private slots:
         // Nothing was pasted, and the menu goes once it is done with.
         QCOMPARE(E->Mriezka()[0][0], QString("5"));
         QTRY_VERIFY(menu.isNull());
+    }
+
+    // The main window's close box ends the program; the step report's window
+    // closes with it at once, before the event loop runs again.
+    void reportWindowClosesWithTheMainWindow() {
+        E->Menu("Postupsmaticami1");
+        QVERIFY(E->P->Postup);
+        QVERIFY(E->P->Postup->isVisible());
+        E->W().close();
+        QVERIFY(!E->W().isVisible());
+        QVERIFY(!E->P->Postup->isVisible());
     }
 
     // The program ended with its main window shown and the cell editor
