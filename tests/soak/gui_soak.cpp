@@ -15,7 +15,8 @@
 //                   [--replay FILE] [--pause MS] [--check]
 //
 // With neither a count nor a time it plays 2000 actions. --check compares the
-// windows with the core after every action. It works in a scratch folder of
+// windows with the core after every action, and fails when the program shows
+// no window for two seconds without having ended. It works in a scratch folder of
 // its own (HOME too): the program's file dialog answers there, and Qt's own
 // file and print dialogs are cancelled as they open, since random clicks in
 // them would create, rename, delete and overwrite files anywhere. The long
@@ -794,6 +795,7 @@ private:
             Bare.reset();
             ++Windowless;
             trail.Add("! the program shows no window and has not ended:" + ZoznamOkien());
+            if (O.Check) Failure = "action " + std::to_string(Done) + ": the program shows no window and has not ended";
             EndSession();
             return;
         }
