@@ -452,10 +452,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The close box ends the program as "Koniec" does; the tool windows and
-    // the step report go with it at once. Qt ends the program only once the
-    // event loop runs again: a report still shown could meanwhile open a
-    // dialog of its own, which drops the end, and the program would run on
-    // with no window when that report is closed.
+    // the step report go with it at once. Qt ends the program only when the
+    // event loop runs again; a report still shown could open its print or
+    // file dialog meanwhile, and then the program ran on, with no window
+    // once the report was closed.
     if (!M.Ended) M.Koniec1Click();
     for (QWidget* tool : Tools)
         if (tool) tool->close();

@@ -26,7 +26,7 @@ exec unshare --mount --propagation private -- bash -c '
   out=$1
   shift
   mount --bind "$out" "$out"
-  # Every mount point read-only, deepest first is not needed: each is its own.
+  # Every mount point read-only, each on its own; the machine's own sandbox alone is left as it is.
   while read -r _ point _; do
     point=$(printf "%b" "$point")
     case "$point" in
