@@ -26,11 +26,12 @@ exec unshare --mount --propagation private -- bash -c '
   out=$1
   shift
   mount --bind "$out" "$out"
-  # Every mount point read-only, each on its own; the machine's own sandbox alone is left as it is.
-  while read -r _ point _; do
+  # Every writable mount point read-only, each on its own.
+  while read -r _ point _ options _; do
     point=$(printf "%b" "$point")
+    case "$options" in ro|ro,*) continue ;; esac
     case "$point" in
-      /proc|/proc/*|/sys|/sys/*|/dev|/dev/*|/mnt/sandboxing*|"$out") continue ;;
+      /proc|/proc/*|/sys|/sys/*|/dev|/dev/*|"$out") continue ;;
     esac
     mount -o remount,bind,ro "$point" 2>/dev/null || true
   done < /proc/self/mounts
