@@ -271,6 +271,12 @@ bool Schranka::eventFilter(QObject* watched, QEvent* event) {
     QMenu* menu = nullptr;
     if (edit) {
         menu = edit->createStandardContextMenu();
+        // Qt makes the menu a child of the field. The grid's cell editor may
+        // be deleted while an item of its menu is being handled (a refused
+        // paste shows a box, which takes the focus and so closes the editor),
+        // and Qt still writes to the menu after the item's handler returns:
+        // the menu belongs to the field's window, which stays.
+        menu->setParent(edit->window(), menu->windowFlags());
         menu->setObjectName("KontextoveMenu");
         QPointer<QLineEdit> pole(edit);
         // The field's paste item, known by the shortcut its text shows.

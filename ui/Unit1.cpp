@@ -361,6 +361,13 @@ TForm1::TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void
     Refresh();
 }
 
+TForm1::~TForm1() {
+    // The controls go with the QWidget part, after this window has stopped
+    // being a TForm1; the focused one hands the focus on as it goes, and the
+    // application's signal must not call back into what is left of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void TForm1::ShowTool(QWidget* window) {
     // Showing a window that is already shown brings it to the front.
     if (!window || !window->isVisible()) return;
@@ -462,10 +469,15 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // The close box ends the program as "Koniec" does; the tool windows go with it.
+    // The close box ends the program as "Koniec" does; the tool windows and
+    // the step report go with it at once. Qt ends the program only when the
+    // event loop runs again; a report still shown could open its print or
+    // file dialog meanwhile, and then the program ran on, with no window
+    // once the report was closed.
     if (!M.Ended) M.Koniec1Click();
     for (QWidget* tool : Tools)
         if (tool) tool->close();
+    Refresh();
     event->accept();
 }
 

@@ -31,6 +31,7 @@ class Spinner;
 class TForm1 : public QWidget {
 public:
     TForm1(zorvik::TForm1& model, QtPlatforma& platforma, std::function<void()> refresh);
+    ~TForm1() override;
 
     // Named as a QMainWindow names them.
     QWidget* centralWidget() const { return Client; }
