@@ -477,7 +477,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (!M.Ended) M.Koniec1Click();
     for (QWidget* tool : Tools)
         if (tool) tool->close();
-    Refresh();
+    RefreshAll();
     event->accept();
 }
 
