@@ -1,6 +1,7 @@
 // The number grammar of the grid's reading and the text-to-real conversion.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,7 +20,9 @@ std::optional<TZapisCisla> RozoberCislo(std::string_view text, char32_t separato
 
 // A text with a bar is meant as a fraction P/Q, and is read by the fraction's
 // grammar alone.
-inline bool JeZlomok(std::string_view text) { return text.find('/') != std::string_view::npos; }
+// A plain loop: the cells are a few characters long, shorter than a call of
+// memchr is worth.
+inline bool JeZlomok(std::string_view text) { return std::ranges::find(text, '/') != text.end(); }
 
 // A fraction's text taken apart: the numerator P by the number grammar, with
 // blanks only before it; the bar; the denominator Q, digits without a sign and
