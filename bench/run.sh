@@ -9,7 +9,9 @@
 #      platform and under Xvfb; the medians of the per-round ratios with their
 #      spread, and the phases of each start;
 #   3. the latency of the key JEM on a 7 x 8 matrix in the real window (Xvfb),
-#      with the step report window closed, open, and open with fractions.
+#      with the step report window closed, open, and open with fractions;
+#   4. building the step report, checking a student's step, and a long run of
+#      the tool window's single operations with the report open.
 # Nothing here passes or fails on a time; the targets are printed beside the
 # figures for the reader.
 #
@@ -27,7 +29,7 @@ parts=${ZORVIK_BENCH_PARTS:-1 2 3 4}
 out="$build/figures"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORVIK_BENCH=ON -DZORVIK_UI=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_bench_postup zorvik_start rovnake_widgety rovnake_ovladace prazdne_okno zorvik_spustac klaves_jem >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zorvik_bench zorvik_bench_postup zorvik_bench_kontrola nastroj_postup zorvik_start rovnake_widgety rovnake_ovladace prazdne_okno zorvik_spustac klaves_jem >/dev/null
 mkdir -p "$out"
 bin="$build/bench"
 
@@ -169,6 +171,13 @@ echo
 echo "== 4. step report (median of 7 repetitions)"
 "$bin/zorvik_bench_postup" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true 2>/dev/null |
     grep median | tee "$out/postup.txt"
+echo
+echo "== 4. checking a step on 7 x 8 (median of 7 repetitions)"
+"$bin/zorvik_bench_kontrola" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true 2>/dev/null |
+    grep median | tee "$out/kontrola.txt"
+echo
+echo "== 4. the tool window's row operation pressed 2000 times with the report open (offscreen)"
+QT_QPA_PLATFORM=offscreen "$bin/nastroj_postup" 2000 2>/dev/null | tee "$out/nastroj.txt"
 fi
 echo
 echo "(raw figures in $out)"
