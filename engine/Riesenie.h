@@ -52,7 +52,11 @@ TRiesenieT<typename Ar::Prvok> RiesenieSustavy(const TMaticaT<typename Ar::Prvok
     if (v.Spor) return v;
     for (int c = 1; c <= n; ++c)
         if (!viazana[static_cast<std::size_t>(c)]) v.Volne.push_back(c);
-    v.Druh = v.Volne.empty() ? TDruhRiesenia::Jedine : TDruhRiesenia::Nekonecne;
+    // By the ranks, as the theorem says. Over the program's reals a rounding
+    // residue can leave a second row whose first non-zero entry stands in a
+    // pivot's column, so the free columns alone would call a system of full
+    // rank undetermined.
+    v.Druh = v.Hodnost == n ? TDruhRiesenia::Jedine : TDruhRiesenia::Nekonecne;
     v.Partikularne.assign(static_cast<std::size_t>(n), P{});
     for (int r = 1; r <= riadkov; ++r)
         if (const int c = pivot[static_cast<std::size_t>(r)])

@@ -156,5 +156,29 @@ TEST_P(Riesenie, VyhovujeSustaveAPocitaParametre) {
 
 INSTANTIATE_TEST_SUITE_P(Realne_a_Zvysky, Riesenie, ::testing::Values(0, 2, 7, 97));
 
+// The program's rounded JEM of this 7 x 8 matrix leaves a rounding residue
+// that its exact run does not have; both end with ranks 7 and 7, one
+// solution. What the conclusion says of the rounded run must follow from
+// the ranks it names, as the theorem it quotes says.
+TEST(RiesenieZaokruhlene, VetaOZaokruhlenomVypocteSediSHodnostami) {
+    TTichaPlatforma platforma;
+    TAplikacia app{platforma};
+    auto& f = app.Form1;
+    f.Postup.Zapnuty = true;
+    std::vector<std::vector<std::string>> texty(7);
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 8; ++c)
+            texty[static_cast<std::size_t>(r)].push_back(std::to_string((r * 5 + c * 3) % 11 - 5) +
+                                                         (c % 3 == 0 ? ",5" : ""));
+    testy::NastavMaticu(f, texty);
+    f.BtnJEMClick();
+    const TPostup& p = f.PostupLogu();
+    ASSERT_TRUE(p.Zaver);
+    EXPECT_EQ(p.Zaver->Riesenie, TDruhRiesenia::Jedine);
+    EXPECT_EQ(p.Zaver->Hodnost, 7);
+    for (const std::string& riadok : p.Zaver->Riadky)
+        EXPECT_EQ(riadok.find("Zaokrúhlený výpočet programu končí s hodnosťami 7 a 7"), std::string::npos) << riadok;
+}
+
 } // namespace
 } // namespace zorvik
