@@ -1,7 +1,9 @@
 // The latency of a key in the real main window: from the click on "JEM" of a
 // 7 x 8 matrix to the end of the repaint of the grid and of the step log, and
 // the same with the step report window open, whose view must then also have
-// been painted and flushed. A
+// been painted and flushed; and the latency of "Skontrolovať" in the window
+// "Kontrola postupu" on a 7 x 8 step, to the end of the repaint of its
+// verdict. A
 // Qt Test program in benchmark mode: it checks that the click did its work and
 // reports the time through QTest::setBenchmarkResult; no time is asserted.
 //
@@ -11,9 +13,11 @@
 // the report open, the same of the report window and its view).
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "forms/Aplikacia.h"
+#include "ui/Kontrola.h"
 #include "ui/Mriezka.h"
 #include "ui/Postup.h"
 #include "ui/Program.h"
@@ -47,22 +52,30 @@ public:
     // The report window and its view, when the report is measured too.
     QWidget* Postup = nullptr;
     QWidget* Obsah = nullptr;
+    // The check's window and its verdict, when the check is measured instead.
+    QWidget* Kontrola = nullptr;
+    QWidget* Posudok = nullptr;
 
     bool Merat = false;
     bool MriezkaVykreslena = false;
     bool ZoznamVykresleny = false;
     bool ObsahVykresleny = false;
-    Hodiny::time_point KoniecOkna{}, KoniecPostupu{};
+    bool PosudokVykresleny = false;
+    Hodiny::time_point KoniecOkna{}, KoniecPostupu{}, KoniecKontroly{};
 
     void Zacni() {
-        MriezkaVykreslena = ZoznamVykresleny = ObsahVykresleny = false;
-        KoniecOkna = KoniecPostupu = {};
+        MriezkaVykreslena = ZoznamVykresleny = ObsahVykresleny = PosudokVykresleny = false;
+        KoniecOkna = KoniecPostupu = KoniecKontroly = {};
         Merat = true;
     }
     bool Hotovo() const {
+        if (Kontrola) return KoniecKontroly != Hodiny::time_point{};
         return KoniecOkna != Hodiny::time_point{} && (!Postup || KoniecPostupu != Hodiny::time_point{});
     }
-    Hodiny::time_point Koniec() const { return Postup ? std::max(KoniecOkna, KoniecPostupu) : KoniecOkna; }
+    Hodiny::time_point Koniec() const {
+        if (Kontrola) return KoniecKontroly;
+        return Postup ? std::max(KoniecOkna, KoniecPostupu) : KoniecOkna;
+    }
 
     bool notify(QObject* receiver, QEvent* event) override {
         const QEvent::Type typ = event->type();
@@ -72,11 +85,14 @@ public:
             if (receiver == Mriezka) MriezkaVykreslena = true;
             if (receiver == Zoznam) ZoznamVykresleny = true;
             if (Obsah && receiver == Obsah) ObsahVykresleny = true;
+            if (Posudok && receiver == Posudok) PosudokVykresleny = true;
         } else if (typ == QEvent::UpdateRequest || typ == QEvent::Expose) {
             const auto je = [receiver](QWidget* w) { return w && (receiver == w || receiver == w->windowHandle()); };
             if (je(Okno) && MriezkaVykreslena && ZoznamVykresleny && KoniecOkna == Hodiny::time_point{})
                 KoniecOkna = Hodiny::now();
             if (je(Postup) && ObsahVykresleny && KoniecPostupu == Hodiny::time_point{}) KoniecPostupu = Hodiny::now();
+            if (je(Kontrola) && PosudokVykresleny && KoniecKontroly == Hodiny::time_point{})
+                KoniecKontroly = Hodiny::now();
         }
         return vysledok;
     }
@@ -98,6 +114,7 @@ class KlavesJEM : public QObject {
 
 private slots:
     void jem();
+    void kontrola();
 };
 
 struct Casy {
@@ -206,6 +223,91 @@ void KlavesJEM::jem() {
     Vypis("klaves_jem_postup_ms", s.Ms);
     Vypis("klaves_jem_zlomky_ms", z.Ms);
     QTest::setBenchmarkResult(s.Ms[s.Ms.size() / 2], QTest::WalltimeMilliseconds);
+}
+
+// The check of a 7 x 8 step: the matrix above in the main grid, the window
+// "Kontrola postupu" opened on it with the goal of a system, the student's
+// grid written with row 2 minus a multiple of row 1 (exact fractions), once
+// right and once with one wrong entry; each click of "Skontrolovať" on the
+// same grid again (a right step is taken back by "Späť" before the next).
+void KlavesJEM::kontrola() {
+    auto* app = static_cast<MeracieApp*>(qApp);
+    app->Postup = app->Obsah = app->Kontrola = app->Posudok = nullptr;
+    zorvik::qt::Program program;
+    int boxy = 0;
+    program.Platforma.ShowBox = [&](zorvik::Ikona, std::string_view, std::string_view) { ++boxy; };
+    program.Platforma.SoundBeep = [] {};
+    program.Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
+    zorvik::TForm1& m = program.Aplikacia.Form1;
+    const std::vector<std::string> texty = Matica78();
+    m.PocetRiadkov = 7;
+    m.PocetStlpcov = 8;
+    m.ZmenRozmer(7, 8);
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 8; ++c)
+            m.StringGrid1.SetCell(c, r, texty[static_cast<std::size_t>(r * 8 + c)]);
+    program.RefreshAll();
+    program.Form1->Skontrolovatmojpostup1->trigger();
+    QVERIFY(program.Kontrola);
+    zorvik::qt::TKontrola& okno = *program.Kontrola;
+    okno.move(program.Form1->frameGeometry().right() + 20, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    app->Kontrola = &okno;
+    app->Posudok = okno.Posudok;
+
+    // Row 2 - (a21 / a11) row 1, written as the student would, in fractions.
+    const auto cislo = [&](int r, int c) { return std::stoi(texty[static_cast<std::size_t>(r * 8 + c)]); };
+    const int a = cislo(0, 0), b = cislo(1, 0);
+    QVERIFY(a != 0);
+    std::vector<std::string> riadok2;
+    for (int c = 0; c < 8; ++c)
+        // The denominator of a typed fraction has no sign.
+        riadok2.push_back(std::to_string((cislo(1, c) * a - b * cislo(0, c)) * (a < 0 ? -1 : 1)) + "/" +
+                          std::to_string(a < 0 ? -a : a));
+    const int opakovania = qEnvironmentVariableIntValue("ZORVIK_BENCH_KLIKY") > 0
+                               ? qEnvironmentVariableIntValue("ZORVIK_BENCH_KLIKY")
+                               : 51;
+    QString nespravnyPosudok;
+    const auto klikaj = [&](bool spravne) {
+        Casy casy;
+        for (int i = 0; i < opakovania; ++i) {
+            // As typing does: each cell's text into the model, then every window refreshed.
+            for (int c = 0; c < 8; ++c)
+                okno.M.Mriezka.ZmenText(c, 1, riadok2[static_cast<std::size_t>(c)]);
+            if (!spravne) okno.M.Mriezka.ZmenText(5, 1, "1234/7");
+            program.RefreshAll();
+            QTest::qWait(30);
+            app->Zacni();
+            const auto zaciatok = Hodiny::now();
+            QTest::mouseClick(okno.Skontrolovat, Qt::LeftButton);
+            const auto limit = Hodiny::now() + std::chrono::seconds(2);
+            while (!app->Hotovo() && Hodiny::now() < limit)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            app->Merat = false;
+            if (app->Hotovo())
+                casy.Ms.push_back(std::chrono::duration<double, std::milli>(app->Koniec() - zaciatok).count());
+            else
+                ++casy.Nevykreslene;
+            // The verdict is the one meant; a right step is taken back.
+            if (spravne != okno.Posudok->text().startsWith(QString::fromUtf8("Správne"))) {
+                nespravnyPosudok = okno.Posudok->text();
+                break;
+            }
+            if (spravne) QTest::mouseClick(okno.Spat, Qt::LeftButton);
+        }
+        std::sort(casy.Ms.begin(), casy.Ms.end());
+        return casy;
+    };
+    const Casy spravne = klikaj(true);
+    const Casy chybne = klikaj(false);
+    QVERIFY2(nespravnyPosudok.isEmpty(), qPrintable(nespravnyPosudok));
+    QCOMPARE(boxy, 0);
+    QCOMPARE(spravne.Nevykreslene, 0);
+    QCOMPARE(chybne.Nevykreslene, 0);
+    Vypis("klaves_kontrola_spravne_ms", spravne.Ms);
+    Vypis("klaves_kontrola_chybne_ms", chybne.Ms);
+    app->Kontrola = app->Posudok = nullptr;
 }
 
 } // namespace

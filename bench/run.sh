@@ -9,7 +9,8 @@
 #      platform and under Xvfb; the medians of the per-round ratios with their
 #      spread, and the phases of each start;
 #   3. the latency of the key JEM on a 7 x 8 matrix in the real window (Xvfb),
-#      with the step report window closed, open, and open with fractions;
+#      with the step report window closed, open, and open with fractions, and
+#      of "Skontrolovať" on a 7 x 8 step, right and wrong;
 #   4. building the step report, checking a student's step, and a long run of
 #      the tool window's single operations with the report open.
 # Nothing here passes or fails on a time; the targets are printed beside the
@@ -154,11 +155,12 @@ fi
 
 if [[ "$parts" == *3* ]]; then
     echo
-    echo "== 3. latency of the key JEM on 7 x 8, click to the end of the repaint (Xvfb)"
+    echo "== 3. latency of JEM on 7 x 8 and of the check of a 7 x 8 step, click to the end of the repaint (Xvfb)"
     if [[ -n "$xvfb_pid" ]]; then
         QT_QPA_PLATFORM=xcb "$bin/klaves_jem" -silent >"$out/klaves.txt" 2>&1 || { cat "$out/klaves.txt"; exit 1; }
         # Qt Test may run the measurement more than once; the last run counts.
-        for case in klaves_jem_ms:"report closed" klaves_jem_postup_ms:"report open" klaves_jem_zlomky_ms:"with fractions"; do
+        for case in klaves_jem_ms:"report closed" klaves_jem_postup_ms:"report open" klaves_jem_zlomky_ms:"with fractions" \
+            klaves_kontrola_spravne_ms:"check, right" klaves_kontrola_chybne_ms:"check, wrong"; do
             tail -n1 < <(grep "^${case%%:*} " "$out/klaves.txt") |
                 awk -v what="${case#*:}" '{printf "%-16s median %s ms, min %s, max %s, p90 %s over %s clicks   target: p90 < 16 ms (%s)\n", what ":", $3, $5, $7, $9, $11, ($9 < 16 ? "ok" : "MISSED")}'
         done
