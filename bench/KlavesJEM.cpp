@@ -122,37 +122,44 @@ struct Casy {
     int Nevykreslene = 0;
 };
 
-// Clicks JEM on the typed matrix again and again, each time from a window that
-// has painted everything queued before.
-Casy Klikaj(zorvik::qt::Program& program, QPushButton* jem, int opakovania) {
-    auto* app = static_cast<MeracieApp*>(qApp);
+// The matrix above typed into the main grid, and every window refreshed.
+void NapisMaticu(zorvik::qt::Program& program, const std::vector<std::string>& texty) {
     zorvik::TForm1& m = program.Aplikacia.Form1;
+    m.PocetRiadkov = 7;
+    m.PocetStlpcov = 8;
+    m.ZmenRozmer(7, 8);
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 8; ++c)
+            m.StringGrid1.SetCell(c, r, texty[static_cast<std::size_t>(r * 8 + c)]);
+    program.RefreshAll();
+}
+
+// One click of the key from a window that has painted everything queued
+// before, timed to the end of the repaint it asked for.
+void Zmeraj(QPushButton* klaves, Casy& casy) {
+    auto* app = static_cast<MeracieApp*>(qApp);
+    QTest::qWait(30);
+    app->Zacni();
+    const auto zaciatok = Hodiny::now();
+    QTest::mouseClick(klaves, Qt::LeftButton);
+    // The click has run the handler; the repaint it asked for follows.
+    const auto limit = Hodiny::now() + std::chrono::seconds(2);
+    while (!app->Hotovo() && Hodiny::now() < limit)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    app->Merat = false;
+    if (app->Hotovo())
+        casy.Ms.push_back(std::chrono::duration<double, std::milli>(app->Koniec() - zaciatok).count());
+    else
+        ++casy.Nevykreslene;
+}
+
+// Clicks JEM on the typed matrix again and again.
+Casy Klikaj(zorvik::qt::Program& program, QPushButton* jem, int opakovania) {
     const std::vector<std::string> texty = Matica78();
     Casy casy;
     for (int i = 0; i < opakovania; ++i) {
-        // The user has typed the matrix; everything queued so far is painted.
-        m.PocetRiadkov = 7;
-        m.PocetStlpcov = 8;
-        m.ZmenRozmer(7, 8);
-        for (int r = 0; r < 7; ++r)
-            for (int c = 0; c < 8; ++c)
-                m.StringGrid1.SetCell(c, r, texty[static_cast<std::size_t>(r * 8 + c)]);
-        program.RefreshAll();
-        QTest::qWait(30);
-
-        app->Zacni();
-        const auto zaciatok = Hodiny::now();
-        QTest::mouseClick(jem, Qt::LeftButton);
-        // The click has run the handler; the repaint it asked for follows.
-        const auto limit = Hodiny::now() + std::chrono::seconds(2);
-        while (!app->Hotovo() && Hodiny::now() < limit)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        app->Merat = false;
-        if (!app->Hotovo()) {
-            ++casy.Nevykreslene;
-            continue;
-        }
-        casy.Ms.push_back(std::chrono::duration<double, std::milli>(app->Koniec() - zaciatok).count());
+        NapisMaticu(program, texty);
+        Zmeraj(jem, casy);
     }
     std::sort(casy.Ms.begin(), casy.Ms.end());
     return casy;
@@ -223,6 +230,7 @@ void KlavesJEM::jem() {
     Vypis("klaves_jem_postup_ms", s.Ms);
     Vypis("klaves_jem_zlomky_ms", z.Ms);
     QTest::setBenchmarkResult(s.Ms[s.Ms.size() / 2], QTest::WalltimeMilliseconds);
+    app->Okno = app->Mriezka = app->Zoznam = app->Postup = app->Obsah = nullptr;
 }
 
 // The check of a 7 x 8 step: the matrix above in the main grid, the window
@@ -232,22 +240,16 @@ void KlavesJEM::jem() {
 // same grid again (a right step is taken back by "Späť" before the next).
 void KlavesJEM::kontrola() {
     auto* app = static_cast<MeracieApp*>(qApp);
-    app->Postup = app->Obsah = app->Kontrola = app->Posudok = nullptr;
+    // Nothing is left of the windows of the JEM measurement.
+    app->Okno = app->Mriezka = app->Zoznam = app->Postup = app->Obsah = app->Kontrola = app->Posudok = nullptr;
     zorvik::qt::Program program;
     int boxy = 0;
     program.Platforma.ShowBox = [&](zorvik::Ikona, std::string_view, std::string_view) { ++boxy; };
     program.Platforma.SoundBeep = [] {};
     program.Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
-    zorvik::TForm1& m = program.Aplikacia.Form1;
     const std::vector<std::string> texty = Matica78();
-    m.PocetRiadkov = 7;
-    m.PocetStlpcov = 8;
-    m.ZmenRozmer(7, 8);
-    for (int r = 0; r < 7; ++r)
-        for (int c = 0; c < 8; ++c)
-            m.StringGrid1.SetCell(c, r, texty[static_cast<std::size_t>(r * 8 + c)]);
-    program.RefreshAll();
+    NapisMaticu(program, texty);
     program.Form1->Skontrolovatmojpostup1->trigger();
     QVERIFY(program.Kontrola);
     zorvik::qt::TKontrola& okno = *program.Kontrola;
@@ -277,18 +279,7 @@ void KlavesJEM::kontrola() {
                 okno.M.Mriezka.ZmenText(c, 1, riadok2[static_cast<std::size_t>(c)]);
             if (!spravne) okno.M.Mriezka.ZmenText(5, 1, "1234/7");
             program.RefreshAll();
-            QTest::qWait(30);
-            app->Zacni();
-            const auto zaciatok = Hodiny::now();
-            QTest::mouseClick(okno.Skontrolovat, Qt::LeftButton);
-            const auto limit = Hodiny::now() + std::chrono::seconds(2);
-            while (!app->Hotovo() && Hodiny::now() < limit)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            app->Merat = false;
-            if (app->Hotovo())
-                casy.Ms.push_back(std::chrono::duration<double, std::milli>(app->Koniec() - zaciatok).count());
-            else
-                ++casy.Nevykreslene;
+            Zmeraj(okno.Skontrolovat, casy);
             // The verdict is the one meant; a right step is taken back.
             if (spravne != okno.Posudok->text().startsWith(QString::fromUtf8("Správne"))) {
                 nespravnyPosudok = okno.Posudok->text();
