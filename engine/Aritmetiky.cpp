@@ -60,11 +60,10 @@ std::int64_t TPresna::Skaluj(const TZlomok& x) const {
 }
 
 int TZvyskova::NajdiNasobok(int p, double a, double b) {
-    const auto jeZvysok = [p](double x) { return x >= 0 && x < p && x == static_cast<double>(static_cast<int>(x)); };
     // For residues the answer is -b / a modulo p, the one t in 0..p-1 that the
     // search below would stop at; solving it directly keeps a 7 x 8 reduction
     // from trying up to 97 candidates for each of its rows.
-    if (jeZvysok(a) && jeZvysok(b) && a != 0) {
+    if (PatriDoModulo(p, a) && PatriDoModulo(p, b) && a != 0) {
         const int zaporne = (p - static_cast<int>(b)) % p;
         return zaporne * InverznyPrvok(p, static_cast<int>(a)) % p;
     }
@@ -78,7 +77,7 @@ int TZvyskova::NajdiNasobok(int p, double a, double b) {
 double TZvyskova::Prevratena(double pivot) const {
     const int p = Modul;
     // For a residue pivot this is its inverse.
-    if (pivot >= 1 && pivot < p && pivot == std::trunc(pivot)) return InverznyPrvok(p, static_cast<int>(pivot));
+    if (pivot != 0 && PatriDoModulo(p, pivot)) return InverznyPrvok(p, static_cast<int>(pivot));
     // Other pivots do not come out of the residue elimination; they get the
     // plain search, bounded by the 8-bit counter.
     for (int c = 1; c <= 255; ++c) {

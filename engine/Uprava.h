@@ -23,7 +23,6 @@ namespace zorvik {
 // What an operation concludes.
 template <class P> struct TVysledokT {
     int Hodnost = 0;        // GEM, JEM: the rows with a non-zero coefficient part
-    int Znamienko = 1;      // the determinant's sign factor afterwards
     bool Regularna = false; // the inverse: it exists
     P Determinant{};
 };

@@ -37,22 +37,20 @@ TVysledokT<typename Ar::Prvok> TUprava<Ar>::Vykonaj(const TZadanieT<Prvok>& z, c
                                                     const Matica* zdroj) {
     TVysledokT<Prvok> v;
     const TOperacia op = z.Operacia;
+    if (op == TOperacia::Ziadna) return v;
+    Zacni(z, vstup, op == TOperacia::Transponovana ? zdroj : nullptr);
     switch (op) {
     case TOperacia::Trojuholnik:
-        Zacni(z, vstup);
         Trojuholnik();
         break;
     case TOperacia::Determinant:
-        Zacni(z, vstup);
         v.Determinant = Determinant();
         break;
     case TOperacia::GEM:
-        Zacni(z, vstup);
         GEM();
         v.Hodnost = Hodnost();
         break;
     case TOperacia::JEM:
-        Zacni(z, vstup);
         ZacniFazu(TFaza::JEMTrojuholnikova);
         GEM();
         ZacniFazu(TFaza::JEMJednotkova);
@@ -61,34 +59,27 @@ TVysledokT<typename Ar::Prvok> TUprava<Ar>::Vykonaj(const TZadanieT<Prvok>& z, c
         v.Hodnost = Hodnost();
         break;
     case TOperacia::Inverzna:
-        Zacni(z, vstup);
         v.Regularna = Inverzna();
         break;
     case TOperacia::Transponovana:
-        Zacni(z, vstup, zdroj);
         Transponuj(*zdroj);
         break;
     case TOperacia::PricitanieKonstanty:
     case TOperacia::OdcitanieKonstanty:
     case TOperacia::NasobenieKonstantou:
     case TOperacia::DelenieKonstantou:
-        Zacni(z, vstup);
         SKonstantou(op, z.Cislo);
         break;
     case TOperacia::Elementarne:
-        Zacni(z, vstup);
         Elementarna(z.Elementarna, z.A, z.B, z.Cislo);
         break;
     case TOperacia::Sucet:
     case TOperacia::Rozdiel:
     case TOperacia::Sucin:
         // The operator key only takes the first operand; "=" computes.
-        Zacni(z, vstup);
-        break;
     case TOperacia::Ziadna:
         break;
     }
-    v.Znamienko = ZnamienkoDet;
     return v;
 }
 

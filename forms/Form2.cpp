@@ -179,7 +179,7 @@ void TForm2::Button1Click(const TKey& Sender) {
         // The log keeps what came before; only an empty one gets the heading.
         const TZadanieT<double> zadanie{TOperacia::Elementarne, x, op, a, b, Form1.ListBox1.Count() == 0};
         const TVstup* vstup = Form1.Vstup(CitaX(op) ? Edit3.Text : std::string());
-        Form1.ZnamienkoDet = Form1.Uprav(M, [&](auto& U) { return U.Vykonaj(zadanie, vstup); }).Znamienko;
+        Form1.Uprav(M, [&](auto& U) { U.Vykonaj(zadanie, vstup); });
         Form1.VypisMaticu(M);
     });
 }

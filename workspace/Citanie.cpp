@@ -4,6 +4,7 @@
 
 #include "workspace/Form1.h"
 #include "workspace/Texty.h"
+#include "zaklad/Modulo.h"
 #include "zaklad/Text.h"
 
 namespace zorvik {

@@ -12,7 +12,7 @@ namespace zorvik {
 void TForm1::Button1Click() {
     Udalost([&] {
         if (!ZacniOperaciu()) return;
-        ZnamienkoDet = Uprav(Matica, [&](auto& U) { return U.Vykonaj({TOperacia::Trojuholnik}, Vstup()); }).Znamienko;
+        Uprav(Matica, [&](auto& U) { U.Vykonaj({TOperacia::Trojuholnik}, Vstup()); });
         VypisMaticu(Matica);
     });
 }
@@ -28,7 +28,6 @@ void TForm1::BtnDeterminantClick() {
         if (!NacitajMaticu(Matica, true)) return;
         CakajucaOperacia = TCakajucaOperacia::Ziadna;
         const auto v = Uprav(Matica, [&](auto& U) { return U.Vykonaj({TOperacia::Determinant}, Vstup()); });
-        ZnamienkoDet = v.Znamienko;
         EditKonst.Text = ReToStr(v.Determinant, 3);
     });
 }
@@ -49,7 +48,6 @@ void TForm1::Eliminacia(TOperacia operacia) {
     Udalost([&] {
         if (!ZacniOperaciu()) return;
         const auto v = Uprav(Matica, [&](auto& U) { return U.Vykonaj({operacia}, Vstup()); });
-        ZnamienkoDet = v.Znamienko;
         VypisMaticu(Matica);
         // Let the grid show its new texts before anything is drawn over them.
         Platforma.ProcessMessages();
@@ -67,7 +65,6 @@ void TForm1::BtnInverznaClick() {
         if (!ZacniOperaciuStvorcovej(Texty::InverznaNadpisOkna, Texty::InverznaLenStvorcova)) return;
         const int n = PocetRiadkov;
         const auto v = Uprav(Matica, [&](auto& U) { return U.Vykonaj({TOperacia::Inverzna}, Vstup()); });
-        ZnamienkoDet = v.Znamienko;
         if (!v.Regularna) {
             // The grid keeps the matrix as typed.
             Sprava(Ikona::Information, Texty::VysledokNadpisOkna, Texty::NeexistujeInverzna);

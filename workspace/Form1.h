@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Krok.h"
@@ -207,16 +208,27 @@ public:
     TZapisDoLogu ZapisDoLogu() { return {ListBox1, Oddelovac, Postup}; }
     // A routine over M with the workspace's counts and sign, written into the
     // log: f is called with the routine of the arithmetic that the mode asks
-    // for, and its result is the result.
+    // for, and its result is the result. The sign the routine leaves is the
+    // workspace's once it has ended.
     template <class F> decltype(auto) Uprav(TMatica& M, F&& f, int riadkov = 0) {
         auto zapis = ZapisDoLogu();
         if (!riadkov) riadkov = PocetRiadkov;
+        auto spusti = [&](auto& U) -> decltype(auto) {
+            if constexpr (std::is_void_v<decltype(f(U))>) {
+                f(U);
+                ZnamienkoDet = U.Znamienko();
+            } else {
+                auto vysledok = f(U);
+                ZnamienkoDet = U.Znamienko();
+                return vysledok;
+            }
+        };
         if (Zvysky()) {
             TUprava<TZvyskova> U(M, riadkov, PocetStlpcov, TZvyskova{Modul()}, zapis, ZnamienkoDet);
-            return f(U);
+            return spusti(U);
         }
         TUprava<TRealna> U(M, riadkov, PocetStlpcov, TRealna{}, zapis, ZnamienkoDet);
-        return f(U);
+        return spusti(U);
     }
     // What the operation now under way has read as typed, for the step
     // report: the block's texts in the grid and cislo (k or X). Null while the

@@ -120,23 +120,6 @@ template <class T> std::optional<T> Hodnota(const TZapisCisla& zapis) {
     return hodnota;
 }
 
-// A denominator's digits (from the first non-zero one) in extended precision;
-// nothing beyond the extended range.
-std::optional<Extended> HodnotaMenovatela(std::string_view cislice) {
-    // Below 10^19 the digits are an integer that the significand holds exactly.
-    if (cislice.size() <= 19) {
-        std::uint64_t m = 0;
-        for (char ch : cislice)
-            m = m * 10 + static_cast<std::uint64_t>(ch - '0');
-        return static_cast<Extended>(m);
-    }
-    if (cislice.size() > static_cast<std::size_t>(TTyp<Extended>::NajvacsiExponent)) return std::nullopt;
-    Extended hodnota = 0;
-    const auto [ptr, ec] = std::from_chars(cislice.data(), cislice.data() + cislice.size(), hodnota);
-    if (ec != std::errc() || ptr != cislice.data() + cislice.size() || std::isinf(hodnota)) return std::nullopt;
-    return hodnota;
-}
-
 std::optional<double> PrevodZlomku(std::string_view text, char32_t separator) {
     const std::optional<TZapisZlomku> zlomok = RozoberZlomok(text, separator);
     if (!zlomok) return std::nullopt;
@@ -144,7 +127,8 @@ std::optional<double> PrevodZlomku(std::string_view text, char32_t separator) {
     // denominator could lift it into the range of a real.
     const std::optional<Extended> p = Hodnota<Extended>(zlomok->Citatel);
     if (!p) return std::nullopt;
-    const std::optional<Extended> q = HodnotaMenovatela(zlomok->Menovatel);
+    // The denominator's digits are a whole number of the same grammar.
+    const std::optional<Extended> q = Hodnota<Extended>(TZapisCisla{false, zlomok->Menovatel, {}, 0});
     if (!q) return std::nullopt;
     // Formed in extended precision, rounded once to the stored real.
     const auto hodnota = static_cast<double>(*p / *q);

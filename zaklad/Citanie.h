@@ -39,13 +39,6 @@ std::optional<TZapisZlomku> RozoberZlomok(std::string_view text, char32_t separa
 // must lie within the extended range and the quotient within the real range.
 std::optional<double> PrevodNaCislo(std::string_view text, char32_t separator);
 
-// True when x is one of the residues 0..p-1 itself: whole, not negative, at
-// most p - 1, tested on x. Inside 0..p-1 the conversion to int is exact and
-// is the truncation.
-inline bool PatriDoModulo(int p, double x) {
-    return x >= 0 && x <= p - 1 && x == static_cast<double>(static_cast<int>(x));
-}
-
 // How a text that the conversion accepted reads modulo the prime p. A plain
 // number is the value read, which must be one of the residues itself; a
 // fraction stands for P · Q⁻¹ mod p, which needs a whole P and a Q that is no

@@ -28,6 +28,13 @@ inline int Zmoduluj(int p, double x) {
     return static_cast<int>(m);
 }
 
+// True when x is one of the residues 0..p-1 itself: whole, not negative, at
+// most p - 1, tested on x. Inside 0..p-1 the conversion to int is exact and
+// is the truncation.
+inline bool PatriDoModulo(int p, double x) {
+    return x >= 0 && x <= p - 1 && x == static_cast<double>(static_cast<int>(x));
+}
+
 // The inverse of the residue k in 1..p-1 modulo the prime p.
 int InverznyPrvok(int p, int k);
 bool JePrvocislo(int n);
