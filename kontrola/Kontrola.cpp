@@ -14,11 +14,10 @@ namespace zorvik {
 
 namespace T = TextyKontroly;
 
-std::string TextHodnoty(const TZlomok& q) { return TextZlomku(q); }
-
 namespace {
 
-std::string Text(const TZlomok& q) { return TextHodnoty(q); }
+// "7/5", "-2": an exact value as the check writes it.
+std::string Text(const TZlomok& q) { return TextZlomku(q); }
 
 // The sentences of a check that found the step wrong: per row what it most
 // likely meant and its wrong entries, or why the row is no step.
@@ -98,8 +97,7 @@ template <class Ar, class F>
 TZaverPostupu ZaverNad(TMaticaT<typename Ar::Prvok> A, int riadkov, int stlpcov, Ar ar, int modul, F text) {
     TZiadneKrokyT<typename Ar::Prvok> ticho;
     TUprava<Ar>(A, riadkov, stlpcov, ar, ticho).RedukovanyTvar(stlpcov - 1);
-    const auto r = RiesenieSustavy(A, riadkov, stlpcov, ar);
-    return ZaverSustavy(TextyRiesenia(r, text), modul, r.Spor ? text(A(r.Spor, stlpcov)) : std::string());
+    return ZaverSustavyMatice(A, riadkov, stlpcov, ar, modul, text);
 }
 
 } // namespace
@@ -276,19 +274,12 @@ TOdpovedKontroly TKontrolaPostupu::Skontroluj(const TMaticaZlomkov& S) {
         VetyChyb(p, o.Vety);
         break;
     }
-    std::vector<int> zmenene;
-    for (int r = 1; r <= Riadkov_; ++r)
-        for (int c = 1; c <= Stlpcov_; ++c)
-            if (Predchadzajuca_(r, c) != S(r, c)) {
-                zmenene.push_back(r);
-                break;
-            }
     if (o.Prijaty) {
         DoplnCiel(o, S);
         Predchadzajuca_ = S;
         Prijate.push_back(Historia_.size());
     }
-    Historia_.push_back({S, o, std::move(zmenene)});
+    Historia_.push_back({S, o, p.Zmenene});
     return o;
 }
 

@@ -102,7 +102,4 @@ private:
 std::variant<TMaticaZlomkov, std::string> CitajMaticu(const TTextyBloku& texty, int riadkov, int stlpcov, Rezim mod,
                                                       char32_t oddelovac);
 
-// "7/5", "-2": an exact value as the check writes it.
-std::string TextHodnoty(const TZlomok& q);
-
 } // namespace zorvik

@@ -267,7 +267,7 @@ template <class Ar> TKandidat<typename Ar::Prvok> TPosudzovatel<Ar>::Vysvetli(in
 
 template <class Ar> TPosudokKroku TPosudzovatel<Ar>::Posud(TZlomok (*naZlomok)(const P&)) {
     TPosudokKroku v;
-    std::vector<int> zmenene;
+    std::vector<int>& zmenene = v.Zmenene;
     for (int i = 1; i <= R; ++i)
         if (Zmeneny(i)) zmenene.push_back(i);
     if (zmenene.empty()) return v;
@@ -427,7 +427,6 @@ template <class Ar> TPosudokKroku TPosudzovatel<Ar>::Posud(TZlomok (*naZlomok)(c
         for (int i = 1; i <= R && rovnake; ++i)
             for (int j = 1; j <= S && rovnake; ++j)
                 rovnake = a(i, j) == b(i, j);
-        v.Ekvivalentne = rovnake;
         if (rovnake) {
             v.Vysledok = TVysledokKroku::Ekvivalentny;
             v.Chyby.clear();

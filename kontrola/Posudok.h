@@ -82,9 +82,8 @@ struct TPosudokKroku {
     std::vector<TChybaRiadku> Chyby;
     std::vector<TChybnyPrvok> Chybne;
     std::vector<std::pair<int, int>> Oznacene;
-    // Whether the two matrices have the same reduced row echelon form, where
-    // it had to be found out.
-    bool Ekvivalentne = false;
+    // The rows that differ from the previous matrix, in their order.
+    std::vector<int> Zmenene;
 };
 
 // pred and po: the riadkov x stlpcov blocks; in residue mode their entries

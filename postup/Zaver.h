@@ -37,6 +37,15 @@ template <class P, class F> TRiesenieTexty TextyRiesenia(const TRiesenieT<P>& r,
 // solution, named where it differs.
 TZaverPostupu ZaverSustavy(const TRiesenieTexty& r, int modul, const std::string& pravaStrana,
                            const std::optional<TRiesenieTexty>& zaokruhlene = std::nullopt);
+// The conclusion of the system A (riadkov x stlpcov, the last column the
+// right-hand side) in reduced row echelon form over its coefficient columns,
+// its values written by text.
+template <class Ar, class F>
+TZaverPostupu ZaverSustavyMatice(const TMaticaT<typename Ar::Prvok>& A, int riadkov, int stlpcov, Ar ar, int modul,
+                                 F text, const std::optional<TRiesenieTexty>& zaokruhlene = std::nullopt) {
+    const auto r = RiesenieSustavy(A, riadkov, stlpcov, ar);
+    return ZaverSustavy(TextyRiesenia(r, text), modul, r.Spor ? text(A(r.Spor, stlpcov)) : std::string(), zaokruhlene);
+}
 // n: the degree; zaokruhleneExistuje: what the rounded run found.
 TZaverPostupu ZaverInverznej(int n, int hodnost, std::optional<bool> zaokruhleneExistuje = std::nullopt);
 // The exact determinant; zaokruhlene: the rounded one's text, where the two

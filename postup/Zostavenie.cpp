@@ -488,10 +488,8 @@ private:
             if (inverzna) {
                 p.Zaver = ZaverInverznej(n, h);
             } else {
-                TZvyskova ar{mod.Modul};
-                const auto r = RiesenieSustavy(M, R, S, ar);
-                const auto text = [&](double x) { return ReToStr(x, 3, mod, Oddelovac); };
-                p.Zaver = ZaverSustavy(TextyRiesenia(r, text), mod.Modul, r.Spor ? text(M(r.Spor, S)) : std::string());
+                p.Zaver = ZaverSustavyMatice(M, R, S, TZvyskova{mod.Modul}, mod.Modul,
+                                             [&](double x) { return ReToStr(x, 3, mod, Oddelovac); });
             }
             return;
         }
@@ -509,10 +507,8 @@ private:
             p.Zaver = ZaverInverznej(n, h, regularnaZaokruhlene);
             return;
         }
-        TPresna presna;
-        const auto r = RiesenieSustavy(Q, R, S, presna);
-        p.Zaver = ZaverSustavy(TextyRiesenia(r, [](const TZlomok& q) { return TextZlomku(q); }), 0,
-                               r.Spor ? TextZlomku(Q(r.Spor, S)) : std::string(), ZaokruhleneRiesenie(R, S, n));
+        p.Zaver = ZaverSustavyMatice(
+            Q, R, S, TPresna{}, 0, [](const TZlomok& q) { return TextZlomku(q); }, ZaokruhleneRiesenie(R, S, n));
     }
 
     // What the rounded run concludes: its matrix finished by the same routine

@@ -22,7 +22,6 @@
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <fmt/format.h>
@@ -32,6 +31,7 @@
 #include "postup/Texty.h"
 #include "ui/KlavesovyFilter.h"
 #include "ui/Pismo.h"
+#include "ui/Postup.h"
 #include "workspace/Blok.h"
 
 namespace zorvik::qt {
@@ -354,11 +354,8 @@ zorvik::TZapisSuboru TKontrola::UlozHtml(const QString& path) const {
 }
 
 zorvik::TZapisSuboru TKontrola::UlozPdf(const QString& path) const {
-    const QByteArray pdf = Pdf(Q(T::NadpisOkna), [this](QPagedPaintDevice& d) {
-        QTextDocument dokument;
-        dokument.setHtml(Q(M.AkoHtml()));
-        dokument.print(&d);
-    });
+    const QByteArray pdf =
+        Pdf(Q(T::NadpisOkna), [this](QPagedPaintDevice& d) { TlacPostup(M.Postup.AkoPostup(), false, d); });
     if (pdf.isEmpty()) return {zorvik::StavSuboru::Chyba, zorvik::DruhSuboru::Subor, std::string(TP::Neulozene)};
     return M.Form1.Platforma.UlozSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
 }

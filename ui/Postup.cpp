@@ -237,23 +237,25 @@ void KrokyNaStranu(QTextDocument& d, const std::vector<zorvik::TCastPostupu>& ca
     }
 }
 
-} // namespace
-
-std::unique_ptr<QTextDocument> TOknoPostupu::Dokument(QPagedPaintDevice& zariadenie) const {
+// The report as a rich-text document laid out for the pages of a printer or a
+// PDF.
+std::unique_ptr<QTextDocument> Dokument(const zorvik::TPostup& postup, bool zlomky, QPagedPaintDevice& zariadenie) {
     auto d = std::make_unique<QTextDocument>();
     // Laid out for the device's own resolution and page, less a line at the
     // bottom for the page's number.
     d->documentLayout()->setPaintDevice(&zariadenie);
     const QFontMetricsF pismo(d->defaultFont(), &zariadenie);
     d->setPageSize(QSizeF(zariadenie.width(), zariadenie.height() - 2 * pismo.lineSpacing()));
-    d->setHtml(Q(PostupAkoHtml(*Aktualny, Zlomky->isChecked())));
+    d->setHtml(Q(PostupAkoHtml(postup, zlomky)));
     ZmensiSiroke(*d);
-    KrokyNaStranu(*d, CastiPostupu(*Aktualny, Zlomky->isChecked()));
+    KrokyNaStranu(*d, CastiPostupu(postup, zlomky));
     return d;
 }
 
-void TOknoPostupu::Tlac(QPagedPaintDevice& zariadenie) const {
-    const std::unique_ptr<QTextDocument> d = Dokument(zariadenie);
+} // namespace
+
+void TlacPostup(const zorvik::TPostup& postup, bool zlomky, QPagedPaintDevice& zariadenie) {
+    const std::unique_ptr<QTextDocument> d = Dokument(postup, zlomky, zariadenie);
     QPainter p(&zariadenie);
     if (!p.isActive()) return;
     const QSizeF strana = d->pageSize();
@@ -280,6 +282,8 @@ void TOknoPostupu::Tlac(QPagedPaintDevice& zariadenie) const {
         p.drawText(riadok, Qt::AlignRight | Qt::AlignBottom, QString::number(i + 1));
     }
 }
+
+void TOknoPostupu::Tlac(QPagedPaintDevice& zariadenie) const { TlacPostup(*Aktualny, Zlomky->isChecked(), zariadenie); }
 
 void TOknoPostupu::Kopiruj() const {
     auto* data = new QMimeData;

@@ -2,8 +2,8 @@
 // now, rebuilt whenever a new step has been told. Made on first use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include <QWidget>
 
@@ -14,7 +14,6 @@
 class QCheckBox;
 class QPagedPaintDevice;
 class QPushButton;
-class QTextDocument;
 
 namespace zorvik {
 class TForm1;
@@ -45,9 +44,6 @@ protected:
 
 private:
     void Zobraz(TPohladPostupu::Posun posun, std::size_t pridaneOd = 0);
-    // The report as a rich-text document laid out for the pages of a printer
-    // or a PDF, and printed there page by page with the pages' numbers.
-    std::unique_ptr<QTextDocument> Dokument(QPagedPaintDevice& zariadenie) const;
     void Tlac(QPagedPaintDevice& zariadenie) const;
     zorvik::TForm1& M;
     // The model's report of what the log shows, as it was when last shown.
@@ -56,5 +52,9 @@ private:
     std::uint64_t Revizia = ~std::uint64_t{0}, Vymazani = 0;
     std::size_t Riadkov = 0;
 };
+
+// A report printed on the pages of a printer or a PDF, laid out for its page,
+// each step kept on one page where it fits, with the pages' numbers.
+void TlacPostup(const zorvik::TPostup& postup, bool zlomky, QPagedPaintDevice& zariadenie);
 
 } // namespace zorvik::qt

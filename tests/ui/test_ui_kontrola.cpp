@@ -151,6 +151,8 @@ private slots:
         QVERIFY(text.contains("Pokus, ktorý nebol prijatý:"));
         QVERIFY(text.contains("2. krok:"));
         QVERIFY(QApplication::clipboard()->mimeData()->html().contains("<table"));
+        // On paper as the step report is printed, for a person to look at.
+        QVERIFY(K().UlozPdf(PriecinokSnimok() + "/kontrola.pdf").Uspesny());
 
         // Späť takes the last step back.
         K().Spat->click();

@@ -100,15 +100,15 @@ nlohmann::ordered_json CheckJson(const zorvik::TKontrola& kontrola) {
         operations.push_back({{"kind", Kind(u.Druh)},
                               {"row", u.Riadok},
                               {"row2", dva ? Json(u.Riadok2) : Json(nullptr)},
-                              {"factor", cislo ? Json(zorvik::TextHodnoty(u.Cislo)) : Json(nullptr)}});
+                              {"factor", cislo ? Json(zorvik::TextZlomku(u.Cislo)) : Json(nullptr)}});
     }
     c["operations"] = operations;
     Json wrong = Json::array();
     for (const auto& e : o.Chybne)
         wrong.push_back({{"row", e.Riadok},
                          {"column", e.Stlpec},
-                         {"expected", zorvik::TextHodnoty(e.Spravne)},
-                         {"got", zorvik::TextHodnoty(e.Zapisane)}});
+                         {"expected", zorvik::TextZlomku(e.Spravne)},
+                         {"got", zorvik::TextZlomku(e.Zapisane)}});
     c["wrong"] = wrong;
     c["goal"] = Goal(o.Tvar);
     c["solution"] = o.Riesenie ? SolutionJson(*o.Riesenie) : Json(nullptr);
