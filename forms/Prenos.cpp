@@ -45,9 +45,13 @@ std::string Veta(const TChybaBloku& chyba, int r0 = 0, int c0 = 0) {
                            r0 + chyba.Riadok, c0 + chyba.Stlpec);
     case DruhChybyBloku::InyPocet:
         return fmt::format(fmt::runtime(T::InyPocet), r0 + chyba.Riadok, chyba.Stlpec, chyba.Sirka, r0 + 1);
-    case DruhChybyBloku::Nezmesti:
-        return fmt::format(fmt::runtime(T::MimoMriezky), Skrat(chyba.Hodnota), chyba.Riadok, chyba.Stlpec,
-                           r0 + chyba.Riadok, c0 + chyba.Stlpec);
+    case DruhChybyBloku::Nezmesti: {
+        // Inside the grid, the value lands beyond a dimension that a pending
+        // operation fixes.
+        const int r = r0 + chyba.Riadok, c = c0 + chyba.Stlpec;
+        return fmt::format(fmt::runtime(r <= MaxRiadkov && c <= MaxStlpcovUI ? T::MimoOperacie : T::MimoMriezky),
+                           Skrat(chyba.Hodnota), chyba.Riadok, chyba.Stlpec, r, c);
+    }
     }
     return {};
 }
@@ -159,13 +163,7 @@ bool TPrenos::VlozDoMriezky(std::string_view text, std::string_view pred, std::s
                          (PevneStlpce(f) ? f.PocetStlpcov : MaxStlpcovUI) - c0};
     const auto citanie = CitajBlok(text, f.Oddelovac, miesto);
     if (const auto* chyba = std::get_if<TChybaBloku>(&citanie)) {
-        const int r = r0 + chyba->Riadok, c = c0 + chyba->Stlpec;
-        if (chyba->Druh == DruhChybyBloku::Nezmesti && r <= MaxRiadkov && c <= MaxStlpcovUI)
-            f.Sprava(
-                Ikona::Warning, T::NadpisVlozenia,
-                fmt::format(fmt::runtime(T::MimoOperacie), Skrat(chyba->Hodnota), chyba->Riadok, chyba->Stlpec, r, c));
-        else
-            f.Sprava(Ikona::Warning, T::NadpisVlozenia, Veta(*chyba, r0, c0));
+        f.Sprava(Ikona::Warning, T::NadpisVlozenia, Veta(*chyba, r0, c0));
         return false;
     }
     const TBlok& blok = std::get<TBlok>(citanie);

@@ -354,10 +354,8 @@ zorvik::TZapisSuboru TKontrola::UlozHtml(const QString& path) const {
 }
 
 zorvik::TZapisSuboru TKontrola::UlozPdf(const QString& path) const {
-    const QByteArray pdf =
-        Pdf(Q(T::NadpisOkna), [this](QPagedPaintDevice& d) { TlacPostup(M.Postup.AkoPostup(), false, d); });
-    if (pdf.isEmpty()) return {zorvik::StavSuboru::Chyba, zorvik::DruhSuboru::Subor, std::string(TP::Neulozene)};
-    return M.Form1.Platforma.UlozSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
+    return zorvik::qt::UlozPdf(M.Form1.Platforma, path, Q(T::NadpisOkna),
+                               [this](QPagedPaintDevice& d) { TlacPostup(M.Postup.AkoPostup(), false, d); });
 }
 
 } // namespace zorvik::qt

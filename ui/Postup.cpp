@@ -302,9 +302,7 @@ zorvik::TZapisSuboru TOknoPostupu::UlozHtml(const QString& path) const {
 }
 
 zorvik::TZapisSuboru TOknoPostupu::UlozPdf(const QString& path) const {
-    const QByteArray pdf = Pdf(Q(T::NadpisOkna), [this](QPagedPaintDevice& d) { Tlac(d); });
-    if (pdf.isEmpty()) return {zorvik::StavSuboru::Chyba, zorvik::DruhSuboru::Subor, std::string(T::Neulozene)};
-    return M.Platforma.UlozSubor(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
+    return zorvik::qt::UlozPdf(M.Platforma, path, Q(T::NadpisOkna), [this](QPagedPaintDevice& d) { Tlac(d); });
 }
 
 } // namespace zorvik::qt

@@ -8,6 +8,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <string>
+#include <string_view>
+
+#include "postup/Texty.h"
+
 namespace zorvik::qt {
 
 bool Vytlac(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& tlac) {
@@ -30,6 +35,14 @@ QByteArray Pdf(const QString& nazov, const std::function<void(QPagedPaintDevice&
         tlac(pdf);
     }
     return bajty.data();
+}
+
+zorvik::TZapisSuboru UlozPdf(zorvik::IPlatforma& platforma, const QString& cesta, const QString& nazov,
+                             const std::function<void(QPagedPaintDevice&)>& tlac) {
+    const QByteArray pdf = Pdf(nazov, tlac);
+    if (pdf.isEmpty())
+        return {zorvik::StavSuboru::Chyba, zorvik::DruhSuboru::Subor, std::string(TextyPostupu::Neulozene)};
+    return platforma.UlozSubor(cesta.toStdString(), std::string_view(pdf.constData(), pdf.size()));
 }
 
 } // namespace zorvik::qt

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "workspace/Platforma.h"
+
 class QByteArray;
 class QPagedPaintDevice;
 class QString;
@@ -17,5 +19,9 @@ bool Vytlac(QWidget* parent, const std::function<void(QPagedPaintDevice&)>& tlac
 // An A4 PDF with 15 mm margins, titled nazov, whose pages tlac paints; empty
 // when none could be made.
 QByteArray Pdf(const QString& nazov, const std::function<void(QPagedPaintDevice&)>& tlac);
+
+// That PDF written by the platform to cesta as every saved file is.
+zorvik::TZapisSuboru UlozPdf(zorvik::IPlatforma& platforma, const QString& cesta, const QString& nazov,
+                             const std::function<void(QPagedPaintDevice&)>& tlac);
 
 } // namespace zorvik::qt

@@ -59,8 +59,6 @@ public:
     virtual TZapisSuboru UlozSubor(std::string_view /*cesta*/, std::string_view /*bajty*/) {
         return {StavSuboru::Chyba, DruhSuboru::Subor, std::string(BezSuborov)};
     }
-    // The same, for a caller that shows its own box.
-    bool ZapisSubor(std::string_view cesta, std::string_view bajty) { return UlozSubor(cesta, bajty).Uspesny(); }
 
 private:
     static constexpr std::string_view BezSuborov = "súbory nie sú k dispozícii";
