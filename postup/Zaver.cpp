@@ -13,6 +13,17 @@ namespace {
 
 namespace T = TextyPostupu;
 
+// "x₁": an unknown with its number in subscript digits; "t₂" likewise.
+std::string Nezname(char pismeno, int i) {
+    std::string s(1, pismeno);
+    for (const char c : std::to_string(i)) {
+        // The subscript digits U+2080..U+2089.
+        s += "\xE2\x82";
+        s += static_cast<char>(0x80 + (c - '0'));
+    }
+    return s;
+}
+
 std::string PocetNeznamych(int n) {
     if (n == 1) return "jednu neznámu";
     if (n >= 2 && n <= 4) return fmt::format("{} neznáme", n);
@@ -67,16 +78,6 @@ std::string_view Zaokruhlene(TDruhRiesenia d) {
 }
 
 } // namespace
-
-std::string Nezname(char pismeno, int i) {
-    std::string s(1, pismeno);
-    for (const char c : std::to_string(i)) {
-        // The subscript digits U+2080..U+2089.
-        s += "\xE2\x82";
-        s += static_cast<char>(0x80 + (c - '0'));
-    }
-    return s;
-}
 
 TZaverPostupu ZaverSustavy(const TRiesenieTexty& r, int modul, const std::string& pravaStrana,
                            const std::optional<TRiesenieTexty>& zaokruhlene) {
@@ -168,7 +169,7 @@ TZaverPostupu ZaverInverznej(int n, int hodnost, std::optional<bool> zaokruhlene
     return z;
 }
 
-TZaverPostupu ZaverDeterminantu(const std::string& presne, const std::optional<std::string>& zaokruhleneNula,
+TZaverPostupu ZaverDeterminantu(const std::string& presne, bool zaokruhleneNula,
                                 const std::optional<std::string>& zaokruhleneNenulovy) {
     TZaverPostupu z;
     z.Druh = TZaverPostupu::TDruh::Determinant;

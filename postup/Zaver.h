@@ -48,12 +48,10 @@ TZaverPostupu ZaverSustavyMatice(const TMaticaT<typename Ar::Prvok>& A, int riad
 }
 // n: the degree; zaokruhleneExistuje: what the rounded run found.
 TZaverPostupu ZaverInverznej(int n, int hodnost, std::optional<bool> zaokruhleneExistuje = std::nullopt);
-// The exact determinant; zaokruhlene: the rounded one's text, where the two
-// disagree on whether it is 0.
-TZaverPostupu ZaverDeterminantu(const std::string& presne, const std::optional<std::string>& zaokruhleneNula,
+// The exact determinant. Where the rounded one disagrees on whether it is 0:
+// zaokruhleneNula, the rounded one is 0 and the exact one is not;
+// zaokruhleneNenulovy, the rounded one's text where the exact one is 0.
+TZaverPostupu ZaverDeterminantu(const std::string& presne, bool zaokruhleneNula,
                                 const std::optional<std::string>& zaokruhleneNenulovy);
-
-// "x₁": an unknown with its number in subscript digits; "t₂" likewise.
-std::string Nezname(char pismeno, int i);
 
 } // namespace zorvik

@@ -286,6 +286,36 @@ double NaReal(const TZlomok& q) {
     return b < a ? dalej : d;
 }
 
+// The rows and columns that a step changed, of an R x S matrix, and its pivot.
+template <class P> void Zmeny(TPolozkaPostupu& e, const TKrokT<P>& k, int R, int S) {
+    switch (Vlastnosti(k.Druh).Zmena) {
+    case TZmena::Riadok:
+        e.ZmeneneRiadky = {k.Riadok};
+        break;
+    case TZmena::DvaRiadky:
+        e.ZmeneneRiadky = {k.Riadok, k.Riadok2};
+        break;
+    case TZmena::Stlpec:
+        e.ZmeneneStlpce = {k.Stlpec};
+        break;
+    case TZmena::DvaStlpce:
+        e.ZmeneneStlpce = {k.Stlpec, k.Stlpec2};
+        break;
+    case TZmena::PravaPolovica:
+        e.ZmeneneStlpce = Rozsah(S / 2 + 1, S);
+        break;
+    case TZmena::Vsetko:
+        e.ZmeneneRiadky = Rozsah(1, R);
+        break;
+    case TZmena::Ziadna:
+        break;
+    }
+    if (k.Druh != TDruhKroku::NiePotrebne) {
+        e.PivotRiadok = k.PivotRiadok;
+        e.PivotStlpec = k.PivotStlpec;
+    }
+}
+
 // The report's own steps after the program's: each an entry with its
 // sentences and matrix, the numbers written as decimals (and, of exact
 // values, also as fractions).
@@ -317,12 +347,7 @@ public:
             Vety(d, Oddelovac, e.Log);
         else
             Vety(d, Oddelovac, e.Log, SkratenyZlomok(cislo));
-        if constexpr (presne) {
-            if (k.Druh == TDruhKroku::VymenaRiadkov)
-                e.LogZlomky = e.Log;
-            else
-                Vety(d, Oddelovac, e.LogZlomky, SkratenyZlomok(cislo));
-        }
+        if constexpr (presne) Vety(d, Oddelovac, e.LogZlomky, SkratenyZlomok(cislo));
         const int R = k.Riadkov, S = k.Stlpcov;
         e.Matica.assign(static_cast<std::size_t>(R), std::vector<std::string>(static_cast<std::size_t>(S)));
         if (presne) e.Zlomky.emplace(e.Matica);
@@ -333,10 +358,7 @@ public:
                 if constexpr (presne) (*e.Zlomky)[i][j] = TextZlomku((*k.Matica)(r, c));
             }
         e.Ciara = Ciara;
-        e.ZmeneneRiadky =
-            k.Druh == TDruhKroku::VymenaRiadkov ? std::vector<int>{k.Riadok, k.Riadok2} : std::vector<int>{k.Riadok};
-        e.PivotRiadok = k.PivotRiadok;
-        e.PivotStlpec = k.PivotStlpec;
+        Zmeny(e, k, R, S);
         Polozky.push_back(std::move(e));
     }
 
@@ -394,7 +416,7 @@ private:
     // The exact run's matrix at its end (for the inverse, the widened one),
     // and what it concluded.
     TPresnaMatica A;
-    int PresneRiadkov = 0, PresneStlpcov = 0;
+    int PresneRiadkov = 0;
     TVysledokT<TDvojica> V;
     bool Dobehol = false;
 
@@ -402,6 +424,7 @@ private:
         const TZaznamKroku& prvy = Z[Od];
         const TKrok& k = prvy.Krok;
         TPresneKroky kroky;
+        TSledovana sledovana;
         TPresnaMatica X, Y;
         TVysledokT<TDvojica>& v = V;
         int R = k.Riadkov, S = k.Stlpcov;
@@ -421,7 +444,7 @@ private:
                 TUprava<TSledovana> U(A, R, S, TSledovana{}, kroky);
                 kroky.Ar = &U.Aritmetika();
                 U.DveMatice(k.Operacia, X, Y, n);
-                Sledovana = U.Aritmetika();
+                sledovana = U.Aritmetika();
             } else {
                 TPresnaMatica start;
                 Zaciatok(start, prvy.Po, prvy.Vstup, Oddelovac, R, S);
@@ -434,7 +457,7 @@ private:
                 v = U.Vykonaj(z, nullptr, transponuj ? &start : nullptr);
                 R = U.Riadkov();
                 S = U.Stlpcov();
-                Sledovana = U.Aritmetika();
+                sledovana = U.Aritmetika();
             }
         } catch (const ArithmeticFault&) {
             // Only the rounded values fault, and they are caught where they
@@ -443,8 +466,7 @@ private:
         Zlomky_ = std::move(kroky.Kroky);
         Spolocne = Zlomky_.size();
         PresneRiadkov = R;
-        PresneStlpcov = Operacia == TOperacia::Inverzna ? 2 * S : S;
-        const std::optional<TOdchylka>& o = Sledovana.Odchylka();
+        const std::optional<TOdchylka>& o = sledovana.Odchylka();
         Dobehol = !o || o->Rozhodnutie.Otazka != TOtazka::ChybaVypoctu;
         if (!o) return;
         const std::size_t i = Od + Spolocne;
@@ -453,7 +475,6 @@ private:
         Poznamka_ = Poznamka(*o, pred, Zlomky_.empty() ? nullptr : &Zlomky_.back().Zlomky, rozsirena, Oddelovac);
         if (o->Rozhodnutie.Otazka != TOtazka::ChybaVypoctu) Zaver_ = PresnyZaver(Operacia, A, R, S, v);
     }
-    TSledovana Sledovana;
 
     // After GEM, JEM and the inverse, the reduction finished exactly and the
     // conclusion; after the determinant, its exact value.
@@ -463,14 +484,14 @@ private:
         if (Operacia == TOperacia::Determinant) {
             if (koniec.Druh != TDruhKroku::Determinant) return;
             if (mod.Zvysky) {
-                p.Zaver = ZaverDeterminantu(ReToStr(koniec.Hodnota, 3, mod, Oddelovac), std::nullopt, std::nullopt);
+                p.Zaver = ZaverDeterminantu(ReToStr(koniec.Hodnota, 3, mod, Oddelovac), false, std::nullopt);
             } else if (Dobehol) {
                 const TZlomok& d = V.Determinant.Q;
                 const bool nula = sgn(d) == 0, zaokruhlenaNula = koniec.Hodnota == 0;
-                p.Zaver = ZaverDeterminantu(
-                    TextZlomku(d), zaokruhlenaNula && !nula ? std::optional<std::string>("0") : std::nullopt,
-                    nula && !zaokruhlenaNula ? std::optional(ReToStr(koniec.Hodnota, 3, mod, Oddelovac))
-                                             : std::nullopt);
+                p.Zaver = ZaverDeterminantu(TextZlomku(d), zaokruhlenaNula && !nula,
+                                            nula && !zaokruhlenaNula
+                                                ? std::optional(ReToStr(koniec.Hodnota, 3, mod, Oddelovac))
+                                                : std::nullopt);
             }
             return;
         }
@@ -483,14 +504,12 @@ private:
         const bool regularnaZaokruhlene = koniec.Druh == TDruhKroku::Inverzna;
         if (mod.Zvysky) {
             TMatica M = Z[Po - 1].Po;
-            const int h = Pokracuj<TZvyskova>(p, M, R, S, n, TZvyskova{mod.Modul},
-                                              [&](double x) { return ReToStr(x, 3, mod, Oddelovac); });
-            if (inverzna) {
+            const auto text = [&](double x) { return ReToStr(x, 3, mod, Oddelovac); };
+            const int h = Pokracuj<TZvyskova>(p, M, R, S, n, TZvyskova{mod.Modul}, text);
+            if (inverzna)
                 p.Zaver = ZaverInverznej(n, h);
-            } else {
-                p.Zaver = ZaverSustavyMatice(M, R, S, TZvyskova{mod.Modul}, mod.Modul,
-                                             [&](double x) { return ReToStr(x, 3, mod, Oddelovac); });
-            }
+            else
+                p.Zaver = ZaverSustavyMatice(M, R, S, TZvyskova{mod.Modul}, mod.Modul, text);
             return;
         }
         if (!Dobehol || PresneRiadkov != R) return;
@@ -530,8 +549,7 @@ private:
     // report's own steps; answers the number of pivots.
     template <class Ar, class F>
     int Pokracuj(TPostup& p, TMaticaT<typename Ar::Prvok>& M, int R, int S, int n, Ar ar, F desatinne) {
-        TKrokyPokracovania<typename Ar::Prvok, F> kroky(p.Pokracovanie, desatinne, Oddelovac,
-                                                        Operacia == TOperacia::Inverzna ? n : S - 1);
+        TKrokyPokracovania<typename Ar::Prvok, F> kroky(p.Pokracovanie, desatinne, Oddelovac, n);
         return TUprava<Ar>(M, R, S, ar, kroky).RedukovanyTvar(n);
     }
 
@@ -577,32 +595,7 @@ private:
                 e.LogZlomky = std::move(cakajuceZlomky);
             }
             cakajuceZlomky.clear();
-            switch (Vlastnosti(k.Druh).Zmena) {
-            case TZmena::Riadok:
-                e.ZmeneneRiadky = {k.Riadok};
-                break;
-            case TZmena::DvaRiadky:
-                e.ZmeneneRiadky = {k.Riadok, k.Riadok2};
-                break;
-            case TZmena::Stlpec:
-                e.ZmeneneStlpce = {k.Stlpec};
-                break;
-            case TZmena::DvaStlpce:
-                e.ZmeneneStlpce = {k.Stlpec, k.Stlpec2};
-                break;
-            case TZmena::PravaPolovica:
-                e.ZmeneneStlpce = Rozsah(S / 2 + 1, S);
-                break;
-            case TZmena::Vsetko:
-                e.ZmeneneRiadky = Rozsah(1, R);
-                break;
-            case TZmena::Ziadna:
-                break;
-            }
-            if (k.Druh != TDruhKroku::NiePotrebne) {
-                e.PivotRiadok = k.PivotRiadok;
-                e.PivotStlpec = k.PivotStlpec;
-            }
+            Zmeny(e, k, R, S);
             p.Kroky.push_back(std::move(e));
         }
         // The last lines of an operation (the opening of a step that found
