@@ -124,6 +124,13 @@ bool TKontrola::VlozDoMriezky(std::string_view text, int riadok, int stlpec) {
     return true;
 }
 
+std::string TKontrola::TextOdpovede() const {
+    std::string text;
+    for (const auto& v : Odpoved.Vety)
+        text += (text.empty() ? "" : "\n") + v;
+    return text;
+}
+
 TTextyBloku TKontrola::TextyPredchadzajucej() const {
     if (!Postup.Bezi()) return {};
     return Postup.TextyMatice(Postup.Predchadzajuca());

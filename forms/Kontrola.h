@@ -56,6 +56,8 @@ public:
     TTextyBloku TextyPredchadzajucej() const;
     // The list of steps: one line per entry of the worked solution.
     std::vector<std::string> PolozkyPriebehu() const;
+    // The last answer's sentences, a line each.
+    std::string TextOdpovede() const;
     // Whether the cell (riadok, stlpec), 1-based, is marked wrong.
     bool Oznacena(int riadok, int stlpec) const;
 

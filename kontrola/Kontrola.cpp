@@ -165,11 +165,7 @@ void TKontrolaPostupu::DoplnCiel(TOdpovedKontroly& o, const TMaticaZlomkov& M) c
         o.Vety.emplace_back(t == TTvar::Redukovany ? T::TvarRedukovany : T::TvarStupnovity);
         if (Ciel_ != TCiel::Sustava) return;
         if (Mod_.Zvysky) {
-            TMatica A{};
-            for (int r = 1; r <= R; ++r)
-                for (int c = 1; c <= S; ++c)
-                    A(r, c) = M(r, c).get_d();
-            o.Riesenie = ZaverNad(A, R, S, TZvyskova{Mod_.Modul}, Mod_.Modul,
+            o.Riesenie = ZaverNad(AkoZvysky(M, R, S), R, S, TZvyskova{Mod_.Modul}, Mod_.Modul,
                                   [](double x) { return std::to_string(static_cast<long>(x)); });
         } else {
             o.Riesenie = ZaverNad(M, R, S, TPresna{}, 0, [](const TZlomok& q) { return Text(q); });

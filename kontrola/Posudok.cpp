@@ -445,13 +445,17 @@ TZlomok ZlomokZvysku(const double& x) { return TZlomok(static_cast<long>(x)); }
 
 TPosudokKroku PosudKrok(const TMaticaZlomkov& pred, const TMaticaZlomkov& po, int riadkov, int stlpcov, Rezim mod) {
     if (!mod.Zvysky) return TPosudzovatel<TPresna>(pred, po, riadkov, stlpcov, TPresna{}).Posud(ZlomokPresny);
-    TMatica a{}, b{};
-    for (int r = 1; r <= riadkov; ++r)
-        for (int c = 1; c <= stlpcov; ++c) {
-            a(r, c) = pred(r, c).get_d();
-            b(r, c) = po(r, c).get_d();
-        }
+    // The judge keeps references to the two matrices.
+    const TMatica a = AkoZvysky(pred, riadkov, stlpcov), b = AkoZvysky(po, riadkov, stlpcov);
     return TPosudzovatel<TZvyskova>(a, b, riadkov, stlpcov, TZvyskova{mod.Modul}).Posud(ZlomokZvysku);
+}
+
+TMatica AkoZvysky(const TMaticaZlomkov& M, int riadkov, int stlpcov) {
+    TMatica A{};
+    for (int r = 1; r <= riadkov; ++r)
+        for (int c = 1; c <= stlpcov; ++c)
+            A(r, c) = M(r, c).get_d();
+    return A;
 }
 
 TTvar TvarMatice(const TMaticaZlomkov& M, int riadkov, int stlpcov, int poStlpec) {

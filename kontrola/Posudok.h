@@ -86,6 +86,9 @@ struct TPosudokKroku {
     std::vector<int> Zmenene;
 };
 
+// A riadkov x stlpcov block of residues, held as the residue arithmetic holds them.
+TMatica AkoZvysky(const TMaticaZlomkov& M, int riadkov, int stlpcov);
+
 // pred and po: the riadkov x stlpcov blocks; in residue mode their entries
 // are the residues 0..p-1.
 TPosudokKroku PosudKrok(const TMaticaZlomkov& pred, const TMaticaZlomkov& po, int riadkov, int stlpcov, Rezim mod);

@@ -318,9 +318,7 @@ void TKontrola::Refresh() {
     if (M.Revizia != Zobrazena) {
         Zobrazena = M.Revizia;
         const auto& o = M.Odpoved;
-        QString text;
-        for (const auto& v : o.Vety)
-            text += (text.isEmpty() ? "" : "\n") + Q(v);
+        const QString text = Q(M.TextOdpovede());
         Posudok->setText(text);
         const bool chybny = o.Verdikt == TVerdikt::Chybny || o.Verdikt == TVerdikt::Odmietnuty;
         Posudok->setStyleSheet(chybny ? "QLabel { color: #a00000; }" : o.Prijaty ? "QLabel { color: #006000; }" : "");

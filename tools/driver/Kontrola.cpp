@@ -89,10 +89,7 @@ nlohmann::ordered_json CheckJson(const zorvik::TKontrola& kontrola) {
     Json c;
     c["verdict"] = Verdict(o.Verdikt);
     c["accepted"] = o.Prijaty;
-    std::string text;
-    for (const auto& v : o.Vety)
-        text += (text.empty() ? "" : "\n") + v;
-    c["text"] = text;
+    c["text"] = kontrola.TextOdpovede();
     Json operations = Json::array();
     for (const auto& u : o.Upravy) {
         const bool dva = u.Druh != zorvik::TUpravaStudenta::TDruh::Nasobenie;
